@@ -1,0 +1,33 @@
+#include "app/program.h"
+
+#include "exercises/conjugation/h02d2.h"
+#include "exercises/postpositions/h02d3.h"
+#include "exercises/sentences/h02d1.h"
+#include "exercises/suffixes/h02d4.h"
+#include "pictures/builtin_pictures.h"
+#include "shell/alap.h"
+#include "shell/design.h"
+#include "shell/hatter.h"
+#include "shell/sobre.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void registerProgramForms()
+{
+    forms::registerForm(FormId::sobre, [] { return new sobre; });
+    forms::registerForm(FormId::alap, [] { return new alap; });
+    forms::registerForm(FormId::hatter, [] { return new hatter; });
+    forms::registerForm(FormId::h02d1, [] { return new h02d1; });
+    forms::registerForm(FormId::h02d2, [] { return new h02d2; });
+    forms::registerForm(FormId::h02d3, [] { return new h02d3; });
+    forms::registerForm(FormId::h02d4, [] { return new h02d4; });
+}
+
+void startProgram()
+{
+    applyProgramLook();
+    QApplication::setWindowIcon(applicationIcon());
+    registerProgramForms();
+    forms::show(FormId::sobre);
+}

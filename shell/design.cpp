@@ -1,0 +1,91 @@
+#include "shell/design.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyleFactory>
+
+#include <cmath>
+
+QFont designFont(const QString& face, double points, FontStyle style)
+{
+    const bool sans = face == QLatin1String("MS Sans Serif") || face == QLatin1String("Arial");
+    QFont font(sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
+    font.setStyleHint(sans ? QFont::SansSerif : QFont::Serif);
+    // Sizes are fixed in device-independent pixels so the text fits the twips layout at any DPI.
+    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    font.setBold(style == FontStyle::Bold);
+    font.setItalic(style == FontStyle::Italic);
+    return font;
+}
+
+void applyProgramLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p;
+    p.setColor(QPalette::Window, SystemColor::ButtonFace);
+    p.setColor(QPalette::Button, SystemColor::ButtonFace);
+    p.setColor(QPalette::Base, SystemColor::WindowBackground);
+    p.setColor(QPalette::WindowText, SystemColor::WindowText);
+    p.setColor(QPalette::Text, SystemColor::WindowText);
+    p.setColor(QPalette::ButtonText, SystemColor::ButtonText);
+    QApplication::setPalette(p);
+    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+}
+
+void setBackColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, c);
+    w->setPalette(p);
+}
+
+void placeControl(QWidget* w, const char* name, const TwipsRect& r, const QFont& font)
+{
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(r.toPixels());
+    w->setFont(font);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
+                        const QFont& font)
+{
+    auto* b = new QPushButton(caption, parent);
+    placeControl(b, name, r, font);
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
+                  const QFont& font, Qt::Alignment horizontal, LabelLook look)
+{
+    auto* l = new QLabel(caption, parent);
+    placeControl(l, name, r, font);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(horizontal | Qt::AlignTop);
+    l->setAutoFillBackground(look != LabelLook::Transparent);
+    if (look == LabelLook::Bordered) {
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+    }
+    return l;
+}
+
+QString arrayName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}

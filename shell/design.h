@@ -1,0 +1,42 @@
+#pragma once
+// Building controls from a window's design: faces, colours and twips positions.
+#include "shell/twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+enum class FontStyle { Regular, Bold, Italic };
+
+// The design's faces ("MS Sans Serif", "MS Serif", "Times New Roman", "Arial", "H-Times New Roman")
+// drawn with metric-compatible stand-ins that carry the Hungarian letters.
+QFont designFont(const QString& face, double points, FontStyle style);
+
+namespace SystemColor {
+inline const QColor ButtonFace{192, 192, 192};
+inline const QColor WindowBackground{255, 255, 255};
+inline const QColor WindowText{0, 0, 0};
+inline const QColor ButtonText{0, 0, 0};
+}
+
+// The application's look: one style and palette on every desktop.
+void applyProgramLook();
+
+void setBackColor(QWidget* w, const QColor& c);
+void setForeColor(QWidget* w, const QColor& c);
+void placeControl(QWidget* w, const char* name, const TwipsRect& r, const QFont& font);
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
+                        const QFont& font);
+
+enum class LabelLook { Plain, Transparent, Bordered };
+// Labels wrap at their width like the design's labels; text starts at the top.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
+                  const QFont& font, Qt::Alignment horizontal = Qt::AlignLeft, LabelLook look = LabelLook::Plain);
+
+// Names of members of control arrays, as in "Text1(3)".
+QString arrayName(const char* name, int index);

@@ -1,0 +1,12 @@
+#pragma once
+// Random draws: every draw reseeds from the clock, takes r uniform in [0, 1) and
+// uses the integer part of (hi - lo + 1) * r + lo.
+#include <functional>
+
+namespace draws {
+using Source = std::function<double()>;
+// Replaces the clock-seeded generator (tests); an empty source restores it.
+void setSource(Source source);
+double uniform();
+int between(int lo, int hi);
+}

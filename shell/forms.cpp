@@ -1,0 +1,135 @@
+#include "shell/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+constexpr int FormCount = 7;
+std::array<forms::Factory, FormCount> factories;
+std::array<Form*, FormCount> loaded{};
+std::function<void()> endHandler;
+
+int slot(FormId id) { return int(id); }
+
+}
+
+Form::Form(FormId id, Qt::WindowFlags flags)
+    : QMainWindow(nullptr, flags), id_(id), client_(new QWidget(this))
+{
+    setCentralWidget(client_);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips)
+{
+    const QSize size(fromTwips(widthTwips), fromTwips(heightTwips));
+    client_->setMinimumSize(size);
+    resize(size.width(), size.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+}
+
+void Form::setDefaultButton(QPushButton* button)
+{
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::showForm()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the focused button; in a text box it presses the default button.
+    QWidget* focus = focusWidget();
+    if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+        if (button->isEnabled())
+            button->click();
+    } else if (qobject_cast<QLineEdit*>(focus) && defaultButton_ && defaultButton_->isVisible()
+               && defaultButton_->isEnabled()) {
+        defaultButton_->click();
+    }
+    event->accept();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (forms::find(id_) != this) {  // being unloaded
+        event->accept();
+        return;
+    }
+    if (!closableByUser()) {
+        event->ignore();
+        return;
+    }
+    loaded[slot(id_)] = nullptr;
+    Form_Unload();
+    event->accept();
+}
+
+namespace forms {
+
+void registerForm(FormId id, Factory factory) { factories[slot(id)] = std::move(factory); }
+
+Form* find(FormId id) { return loaded[slot(id)]; }
+
+Form* show(FormId id)
+{
+    Form* form = loaded[slot(id)];
+    if (!form) {
+        if (!factories[slot(id)])
+            return nullptr;
+        form = factories[slot(id)]();
+        loaded[slot(id)] = form;
+        form->Form_Load();
+        if (loaded[slot(id)] != form)  // the load unloaded the window again
+            return nullptr;
+    }
+    form->showForm();
+    return form;
+}
+
+void unload(Form* form)
+{
+    if (!form || loaded[slot(form->formId())] != form)
+        return;
+    loaded[slot(form->formId())] = nullptr;
+    form->Form_Unload();
+    form->close();
+}
+
+void unload(FormId id) { unload(find(id)); }
+
+void unloadAll()
+{
+    for (Form* form : loaded)
+        unload(form);
+}
+
+void endProgram()
+{
+    if (endHandler)
+        endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setEndHandler(std::function<void()> handler) { endHandler = std::move(handler); }
+
+}

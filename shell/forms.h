@@ -1,0 +1,60 @@
+#pragma once
+// The program's windows and their lifetime: a window is loaded (built from its design and its
+// Load run) on its first show, and unloading destroys it, so the next show starts afresh.
+#include "shell/twips.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QPushButton;
+
+enum class FormId { sobre, alap, hatter, h02d1, h02d2, h02d3, h02d4 };
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    Form(FormId id, Qt::WindowFlags flags);
+
+    FormId formId() const { return id_; }
+    // The area the design's controls are placed on, below the menu bar.
+    QWidget* client() const { return client_; }
+    void setClientSize(int widthTwips, int heightTwips);
+
+    // Enter in a text box presses this button while it is visible and enabled.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return defaultButton_; }
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    // How the window comes up when shown.
+    virtual void showForm();
+
+protected:
+    // Windows without a close button ignore close requests from the window manager.
+    virtual bool closableByUser() const { return true; }
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FormId id_;
+    QWidget* client_;
+    QPushButton* defaultButton_ = nullptr;
+};
+
+namespace forms {
+using Factory = std::function<Form*()>;
+void registerForm(FormId id, Factory factory);
+// The loaded instance, or nullptr.
+Form* find(FormId id);
+template <class T> T* find(FormId id) { return static_cast<T*>(find(id)); }
+// Loads the window when it is not loaded, then shows it.
+Form* show(FormId id);
+void unload(Form* form);
+void unload(FormId id);
+// Unloads every window at once (tests).
+void unloadAll();
+// Ends the program at once, whatever windows are open.
+void endProgram();
+// Replaces what endProgram does (tests); an empty handler restores it.
+void setEndHandler(std::function<void()> handler);
+}

@@ -1,0 +1,159 @@
+#include "shell/frame.h"
+
+#include "shell/sobre.h"
+#include "shell/design.h"
+#include "shell/feedback.h"
+#include "shell/module.h"
+#include "shell/ontop.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+const QString CharLegendText = QStringLiteral(
+    "\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
+    "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
+
+namespace {
+
+QPushButton* frameButton(Form* window, const ControlDesign& d, const QFont& font, bool white)
+{
+    QPushButton* b = makeButton(window->client(), d.name, QString::fromUtf8(d.caption), d.rect, font);
+    if (white)
+        setBackColor(b, SystemColor::WindowBackground);
+    return b;
+}
+
+}
+
+ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(window)
+{
+    const QFont topRow = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
+    const QFont gotoRow = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
+
+    start = frameButton(window, d.start, topRow, d.whiteButtons);
+    close = frameButton(window, d.close, topRow, d.whiteButtons);
+    solution = frameButton(window, d.solution, topRow, d.whiteButtons);
+
+    using Look = FrameDesign::GotoLabelLook;
+    const bool centred = d.gotoLabelLook != Look::Default;
+    gotoLabel = makeLabel(window->client(), d.gotoLabel.name, QString::fromUtf8(d.gotoLabel.caption),
+                          d.gotoLabel.rect, designFont(QStringLiteral("Arial"), 12, FontStyle::Bold),
+                          centred ? Qt::AlignHCenter : Qt::AlignLeft,
+                          d.gotoLabelLook == Look::Transparent ? LabelLook::Transparent : LabelLook::Plain);
+    if (d.gotoLabelLook == Look::Grey)
+        setBackColor(gotoLabel, QColor(224, 224, 224));
+    if (centred)
+        setForeColor(gotoLabel, SystemColor::WindowText);
+
+    for (int i = 0; i < 5; ++i) {
+        gotoButtons[i] = frameButton(window, d.gotoButtons[i], gotoRow, d.whiteButtons);
+        gotoButtons[i]->setAccessibleName(QStringLiteral("Go to exercise %1")
+                                              .arg(QString::fromUtf8(d.gotoButtons[i].caption).remove('&')));
+        if (!d.ownGotoHandler[i])
+            QObject::connect(gotoButtons[i], &QPushButton::clicked, window,
+                             [window, i] { goToExercise(window, Exercise(i)); });
+    }
+
+    charButton = frameButton(window, d.charButton, topRow, false);
+    legend = makeLabel(window->client(), d.legend.name, CharLegendText, d.legend.rect,
+                       designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold), Qt::AlignHCenter,
+                       LabelLook::Bordered);
+    legend->setWordWrap(d.legendWraps);
+    setBackColor(legend, QColor(255, 255, 255));
+    setForeColor(legend, QColor(64, 64, 64));
+    legend->setAccessibleName(QStringLiteral("Keys for the Hungarian letters"));
+    legend->hide();
+
+    QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QString::fromUtf8(d.optionsMenuName));
+    mnuOntop = addOnTopItem(options, QString::fromUtf8(d.onTopCaption), window);
+    QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHow = help->addAction(QStringLiteral("&How to..."));
+    mnuHow->setObjectName(QStringLiteral("mnuHow"));
+    mnuAbout = help->addAction(QString::fromUtf8(d.aboutCaption));
+    mnuAbout->setObjectName(QString::fromUtf8(d.aboutName));
+
+    QObject::connect(close, &QPushButton::clicked, window, [window] { goToMenu(window); });
+    QObject::connect(charButton, &QPushButton::clicked, window, [this] { toggleLegend(); });
+    QObject::connect(mnuHow, &QAction::triggered, window, [this] { showHowTo(); });
+    QObject::connect(mnuAbout, &QAction::triggered, window, [] { openAboutBox(); });
+}
+
+void ExerciseFrame::onTopSwitch() { ::onTopSwitch(window_, mnuOntop); }
+
+void ExerciseFrame::toggleLegend()
+{
+    if (legend->isVisible()) {
+        legend->hide();
+        return;
+    }
+    legend->show();
+    if (legendFocusTarget_ && legendFocusTarget_->isVisible())
+        legendFocusTarget_->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseFrame::showHowTo()
+{
+    if (howToText_)
+        feedback::message(window_, howToText_(), TitleText, MessageIcon::Information);
+}
+
+void goToExercise(Form* from, Exercise target)
+{
+    static constexpr FormId forms[] = {FormId::h02d1, FormId::h02d2, FormId::h02d2, FormId::h02d3,
+                                       FormId::h02d4};
+    if (target == Exercise::Ex2a)
+        DrillVariant = 2;
+    else if (target == Exercise::Ex2b)
+        DrillVariant = 3;
+    Form* shown = forms::show(forms[int(target)]);
+    if (shown && (target == Exercise::Ex2a || target == Exercise::Ex2b)) {
+        const char* variantButton = target == Exercise::Ex2a ? "Command5" : "Command6";
+        if (auto* b = shown->findChild<QPushButton*>(QLatin1String(variantButton)))
+            b->setEnabled(false);
+    }
+    forms::unload(from);
+}
+
+void goToMenu(Form* from)
+{
+    forms::show(FormId::alap);
+    forms::unload(from);
+}
+
+namespace howto {
+
+QString startText1()
+{
+    return QStringLiteral("Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
+}
+
+QString startText2()
+{
+    return QStringLiteral(
+        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
+}
+
+QString startText3()
+{
+    return QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the "
+                          "\"Enter\" key. Go on.");
+}
+
+QString pictureText()
+{
+    return QStringLiteral("Click on the picture to see the nouns you have to use in the sentence.");
+}
+
+QString keyboardText()
+{
+    return QStringLiteral("If you want to see how to type the special Hungarian characters (\u00e1, \u00e9 etc.) "
+                          "on an English keyboard, click the \"Char\" button. If you want that information to "
+                          "desappear, click again.");
+}
+
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The frame the four exercise windows share: Start, Close and Solution in the top row, the
+// go-to row, the Char button with its key legend, and the Options and Help menus.
+#include "shell/forms.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+enum class Exercise { Ex1, Ex2a, Ex2b, Ex3, Ex4 };
+
+struct ControlDesign {
+    const char* name;
+    const char* caption;
+    TwipsRect rect;
+};
+
+struct FrameDesign {
+    ControlDesign start, close, solution;
+    ControlDesign gotoLabel;
+    std::array<ControlDesign, 5> gotoButtons;  // in the order of Exercise
+    ControlDesign charButton;
+    ControlDesign legend;
+    bool legendWraps;
+    // Start, Close, Solution and the go-to buttons in the window-background colour.
+    bool whiteButtons;
+    enum class GotoLabelLook { Default, Transparent, Grey } gotoLabelLook;
+    const char* optionsMenuName;
+    const char* onTopCaption;
+    const char* aboutName;
+    const char* aboutCaption;
+    // Go-to buttons this window handles itself rather than by navigating.
+    std::array<bool, 5> ownGotoHandler;
+};
+
+class ExerciseFrame {
+public:
+    ExerciseFrame(Form* window, const FrameDesign& design);
+
+    QPushButton* start;
+    QPushButton* close;
+    QPushButton* solution;
+    QLabel* gotoLabel;
+    std::array<QPushButton*, 5> gotoButtons;
+    QPushButton* charButton;
+    QLabel* legend;
+    QAction* mnuOntop;
+    QAction* mnuHow;
+    QAction* mnuAbout;
+
+    // The answer box that takes the focus when the legend is shown, if it is visible.
+    void setLegendFocusTarget(QWidget* target) { legendFocusTarget_ = target; }
+    // The How-to message; built at the click, from the texts of that moment.
+    void setHowToText(QString (*build)()) { howToText_ = build; }
+
+    void onTopSwitch();
+    void toggleLegend();
+    void showHowTo();
+
+private:
+    Form* window_;
+    QWidget* legendFocusTarget_ = nullptr;
+    QString (*howToText_)() = nullptr;
+};
+
+// Title bar of an exercise window: system menu and close button, no minimise or maximise.
+constexpr Qt::WindowFlags ExerciseWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// The legend of the keys that type the Hungarian accented letters.
+extern const QString CharLegendText;
+
+// Opens another exercise: shows the target, then unloads the window the click came from.
+void goToExercise(Form* from, Exercise target);
+// Back to the menu: shows it afresh, then unloads the window.
+void goToMenu(Form* from);
+
+// The pieces of the exercises' How-to texts.
+namespace howto {
+QString startText1();
+QString startText2();
+QString startText3();
+QString pictureText();
+QString keyboardText();
+}

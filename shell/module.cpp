@@ -1,0 +1,57 @@
+#include "shell/module.h"
+
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QString TitleText;
+QString WrongAnswerText;
+QString CapitalLettersText;
+QString FullStopText;
+QString AccomplishedText;
+QString NewLine;
+qint16 DrillVariant = 0;
+int AboutSeen = 0;
+std::array<QString, 17> PicturePool;
+
+void SetSharedTexts()
+{
+    WrongAnswerText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    TitleText = QStringLiteral("  Tessora!  ---  2. lecke:");
+    CapitalLettersText = QStringLiteral("Attention to capital letters!");
+    AccomplishedText = QStringLiteral(
+        "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+    FullStopText = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
+}
+
+void FillPicturePool()
+{
+    for (int i = 0; i < int(PicturePool.size()); ++i)
+        PicturePool[i] = QString::number(i + 2);
+}
+
+void CenterForm(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen->geometry().size();
+    const QSize windowSize = window.frameGeometry().size();
+    // Computed in twips and single precision; a window larger than the screen goes partly off it.
+    const float left = (float(toTwips(screenSize.width())) - float(toTwips(windowSize.width()))) / 2.0f;
+    const float top = (float(toTwips(screenSize.height())) - float(toTwips(windowSize.height()))) / 2.0f;
+    window.move(screen->geometry().topLeft() + QPoint(fromTwips(left), fromTwips(top)));
+}
+
+void resetModuleState()
+{
+    TitleText.clear();
+    WrongAnswerText.clear();
+    CapitalLettersText.clear();
+    FullStopText.clear();
+    AccomplishedText.clear();
+    NewLine.clear();
+    DrillVariant = 0;
+    AboutSeen = 0;
+    PicturePool.fill(QString());
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The OnTop item of a window's Options menu and the switch behind it.
+class QAction;
+class QMenu;
+class QString;
+class QWidget;
+
+QAction* addOnTopItem(QMenu* menu, const QString& caption, QWidget* window);
+// Unchecked: the window becomes topmost and the item checked; checked: the reverse.
+void onTopSwitch(QWidget* window, QAction* item);

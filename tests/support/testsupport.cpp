@@ -1,0 +1,74 @@
+#include "tests/support/testsupport.h"
+
+#include "shell/draws.h"
+#include "shell/module.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+void RecordingFeedback::message(QWidget*, const QString& text, const QString& title, MessageIcon icon)
+{
+    const RecordedMessage m{text, title, icon};
+    messages.append(m);
+    events.append(text);
+    if (onMessage)
+        onMessage(m);
+}
+
+void RecordingFeedback::beep()
+{
+    ++beeps;
+    events.append(QStringLiteral("beep"));
+}
+
+void RecordingFeedback::clear()
+{
+    messages.clear();
+    events.clear();
+    beeps = 0;
+}
+
+ProgramSession::ProgramSession()
+{
+    resetModuleState();
+    feedback::setSink(&feedback);
+}
+
+ProgramSession::~ProgramSession()
+{
+    forms::unloadAll();
+    settle();
+    feedback::setSink(nullptr);
+    draws::setSource({});
+    resetModuleState();
+}
+
+void ProgramSession::scriptDraws(std::initializer_list<double> values) { scriptDraws(QList<double>(values)); }
+
+void ProgramSession::scriptDraws(QList<double> values)
+{
+    auto state = std::make_shared<std::pair<QList<double>, int>>(std::move(values), 0);
+    draws::setSource([state] {
+        auto& [list, next] = *state;
+        const double r = list.at(std::min<int>(next, list.size() - 1));
+        ++next;
+        return r;
+    });
+}
+
+bool activate(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

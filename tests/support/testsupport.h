@@ -1,0 +1,54 @@
+#pragma once
+// What the widget tests share: a recorder in place of message boxes and the beep, scripted draws,
+// and a clean program state for every test.
+#include "shell/feedback.h"
+#include "shell/forms.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
+
+struct RecordedMessage {
+    QString text;
+    QString title;
+    MessageIcon icon;
+};
+
+class RecordingFeedback : public FeedbackSink {
+public:
+    void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
+    void beep() override;
+
+    void clear();
+    QList<RecordedMessage> messages;
+    // "beep" and the message texts, in the order they came.
+    QStringList events;
+    int beeps = 0;
+    // Runs while a message is "open", as a learner's reaction would.
+    std::function<void(const RecordedMessage&)> onMessage;
+};
+
+// Installs the recorder and resets the program's module state; the destructor unloads every
+// window and restores the real feedback and draws.
+class ProgramSession {
+public:
+    ProgramSession();
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+    RecordingFeedback feedback;
+    // The draws return these r values in turn (each in [0, 1)), then repeat the last.
+    void scriptDraws(std::initializer_list<double> values);
+    void scriptDraws(QList<double> values);
+};
+
+// Shows a window and waits until it is active, so focus moves behave as on a desktop.
+bool activate(QWidget* window);
+// Lets deleteLater() and queued work run.
+void settle();
+template <class T> T* child(QWidget* parent, const QString& name) { return parent->findChild<T*>(name); }
