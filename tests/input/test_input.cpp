@@ -1,5 +1,6 @@
 // The Hungarian key mapping, and typing through real key events into an answer box.
 #include "input/answerbox.h"
+#include "input/answers.h"
 #include "input/hungarian_keys.h"
 
 #include <QApplication>
@@ -108,6 +109,39 @@ private slots:
             QApplication::sendEvent(&box, &repeat);
         }
         QCOMPARE(box.text(), QStringLiteral("\u00e1\u00e1\u00e1"));
+    }
+
+    void trimmingRemovesOnlySpaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trimmed");
+        QTest::newRow("spaces") << "  fent " << "fent";
+        QTest::newRow("only spaces") << "   " << "";
+        QTest::newRow("tab and line break stay") << "\tfent\n " << "\tfent\n";
+        QTest::newRow("inner spaces stay") << " a  b " << "a  b";
+    }
+    void trimmingRemovesOnlySpaces()
+    {
+        QFETCH(QString, text);
+        QTEST(trimSpaces(text), "trimmed");
+    }
+
+    void answersCompareComposedForms_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("combining acute") << QStringLiteral("a\u0301ll") << QStringLiteral("\u00e1ll") << true;
+        QTest::newRow("combining double acute") << QStringLiteral("elo\u030btt") << QStringLiteral("el\u0151tt") << true;
+        QTest::newRow("o umlaut is not o double acute") << QStringLiteral("m\u00f6g\u00f6tt")
+                                                        << QStringLiteral("m\u0151g\u00f6tt") << false;
+        QTest::newRow("case counts") << "Fent" << "fent" << false;
+    }
+    void answersCompareComposedForms()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QTEST(sameAnswer(typed, expected), "same");
     }
 
     void activationIsNotAFocusMove()
