@@ -1,0 +1,85 @@
+"""A learner's session on a real X desktop: splash, menu over the maximised background, an
+exercise opened and worked with real key presses, back to the menu, End."""
+import sys
+import time
+
+from xdesktop import Desktop, accessible_app, find_accessible, text_of, has_state
+
+BASE = "  Tessora!  ---  2. lecke:"
+SPLASH = "  About Tessora!"
+BACKGROUND = "   T E S S O R A  !"
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def main(binary):
+    with Desktop() as desk:
+        started = time.monotonic()
+        app = desk.start(binary, accessible=True)
+
+        splash = desk.window(SPLASH)
+        check("_NET_WM_STATE_ABOVE" in desk.state(splash), "the splash is topmost")
+        menu = desk.window(BASE)
+        check(time.monotonic() - started >= 0.7, "the splash stays about 0.8 s")
+        background = desk.window(BACKGROUND)
+        desk.gone(SPLASH)
+        check({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"} <= desk.state(background),
+              "the background window is maximised")
+        check("_NET_WM_STATE_ABOVE" in desk.state(menu), "the menu is topmost")
+        x, y, w, h = desk.geometry(menu)
+        check(abs((x + w / 2) - 640) <= 20 and abs((y + h / 2) - 512) <= 30, "the menu is centred")
+
+        # Exercise 3 by its access key; the menu goes, the exercise is topmost.
+        desk.wait(lambda: desk.active() == menu, 5, "the menu to be active")
+        desk.keys("alt+3")
+        exercise = desk.window(BASE + " 3.")
+        desk.gone(BASE)
+        check("_NET_WM_STATE_ABOVE" in desk.state(exercise), "the exercise window is topmost")
+        desk.wait(lambda: desk.active() == exercise, 5, "the exercise window to be active")
+
+        program = accessible_app()
+        gap = lambda n: find_accessible(program, "Gap %d of 12" % n)
+
+        # Gap 1 right by Tab; the focus moves on to gap 2.
+        desk.type("fent")
+        desk.keys("Tab")
+        desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 5, "gap 1 to close")
+        # Gap 2 wrong, left by Tab: one wrong-answer message, the focus back in the gap.
+        desk.type("x")
+        desk.keys("Tab")
+        message = desk.wait(lambda: [w for w in desk.windows(BASE + " 3.") if w != exercise], 5,
+                            "the wrong-answer message")[0]
+        desk.keys("Return")
+        desk.wait(lambda: not [w for w in desk.windows(BASE + " 3.") if w != exercise], 5,
+                  "the message to close")
+        time.sleep(0.5)
+        check(len(desk.windows(BASE + " 3.")) == 1, "no second message follows")
+        check(has_state(gap(2), "STATE_FOCUSED"), "the focus is back in the wrong gap")
+        desk.keys("ctrl+a")
+        desk.type("bent")
+        desk.keys("Return")
+        desk.wait(lambda: not has_state(gap(2), "STATE_ENABLED"), 5, "gap 2 to close")
+        desk.type("ott")
+        desk.keys("Return")
+        desk.wait(lambda: not has_state(gap(3), "STATE_ENABLED"), 5, "gap 3 to close")
+        # The Hungarian keys: "el[tt" types "előtt".
+        desk.type("el[tt")
+        desk.wait(lambda: text_of(gap(4)) == "el\u0151tt", 5, "the mapped letter in gap 4")
+        desk.keys("Return")
+        desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 5, "gap 4 to close")
+
+        # Close brings a fresh menu; End quits at once.
+        desk.keys("alt+c")
+        menu = desk.window(BASE)
+        desk.gone(BASE + " 3.")
+        desk.wait(lambda: desk.active() == menu, 5, "the menu to be active again")
+        desk.keys("alt+e")
+        check(app.wait(timeout=5) == 0, "End ends the program cleanly")
+    print("e2e session: 1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
