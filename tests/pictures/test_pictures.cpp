@@ -1,0 +1,171 @@
+#include "pictures/builtin_pictures.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QSet<QRgb> coloursOf(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+bool fullyOpaque(const QSet<QRgb> &colours)
+{
+    return std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void numberedPicturesLoad_data();
+    void numberedPicturesLoad();
+    void unknownPicturesFail_data();
+    void unknownPicturesFail();
+    void scenesUseOnlyTheSceneColours();
+    void swappedRiverScenes();
+    void designPictures_data();
+    void designPictures();
+    void applicationIcon();
+    void pointer();
+};
+
+void TestPictures::numberedPicturesLoad_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("maxColours");
+    for (int n = 2; n <= 18; ++n)
+        QTest::addRow("bitmap %d", n) << PictureKind::Bitmap << n << QSize(240, 170) << 256;
+    for (int n = 51; n <= 54; ++n)
+        QTest::addRow("icon %d", n) << PictureKind::Icon << n << QSize(32, 32) << 16;
+}
+
+void TestPictures::numberedPicturesLoad()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(int, number);
+    QFETCH(QSize, size);
+    QFETCH(int, maxColours);
+    const std::optional<QPixmap> picture = LoadBuiltInPicture(kind, number);
+    QVERIFY(picture.has_value());
+    QCOMPARE(picture->size(), size);
+    const QSet<QRgb> colours = coloursOf(*picture);
+    QVERIFY2(colours.size() <= maxColours, qPrintable(QString::number(colours.size())));
+    QVERIFY(fullyOpaque(colours));
+}
+
+void TestPictures::unknownPicturesFail_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<int>("number");
+    for (int n : {-1, 0, 1, 19, 50, 51, 54, 32767})
+        QTest::addRow("bitmap %d", n) << PictureKind::Bitmap << n;
+    for (int n : {0, 2, 5, 18, 50, 55, -51})
+        QTest::addRow("icon %d", n) << PictureKind::Icon << n;
+}
+
+void TestPictures::unknownPicturesFail()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(int, number);
+    QVERIFY(!LoadBuiltInPicture(kind, number).has_value());
+}
+
+void TestPictures::scenesUseOnlyTheSceneColours()
+{
+    const QSet<QRgb> palette = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(184, 136, 99), qRgb(0, 255, 0),
+                                qRgb(192, 192, 192)};
+    for (int n = 2; n <= 18; ++n) {
+        const QSet<QRgb> colours = coloursOf(*LoadBuiltInPicture(PictureKind::Bitmap, n));
+        QVERIFY2(palette.contains(colours), qPrintable(QStringLiteral("bitmap %1").arg(n)));
+        // every scene has a subject in green and a reference object in brown
+        QVERIFY(colours.contains(qRgb(0, 255, 0)) && colours.contains(qRgb(184, 136, 99)));
+    }
+}
+
+// Scene 17 is scene 16 recoloured: same outlines, different subject.
+void TestPictures::swappedRiverScenes()
+{
+    const QImage bridge = LoadBuiltInPicture(PictureKind::Bitmap, 16)->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage church = LoadBuiltInPicture(PictureKind::Bitmap, 17)->toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 0; y < bridge.height(); ++y)
+        for (int x = 0; x < bridge.width(); ++x)
+            QCOMPARE(bridge.pixel(x, y) == black, church.pixel(x, y) == black);
+    QVERIFY(bridge != church);
+}
+
+void TestPictures::designPictures_data()
+{
+    QTest::addColumn<DesignPicture>("which");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("maxColours");
+    QTest::addColumn<bool>("transparentCorner");
+    QTest::newRow("logo 1") << DesignPicture::LogoFrame1 << QSize(32, 32) << 16 << true;
+    QTest::newRow("logo 2") << DesignPicture::LogoFrame2 << QSize(32, 32) << 16 << true;
+    QTest::newRow("logo 3") << DesignPicture::LogoFrame3 << QSize(32, 32) << 16 << true;
+    QTest::newRow("notepad") << DesignPicture::Notepad << QSize(32, 32) << 16 << true;
+    QTest::newRow("speaking head") << DesignPicture::SpeakingHead << QSize(50, 46) << 256 << false;
+    QTest::newRow("writing hand") << DesignPicture::WritingHand << QSize(32, 32) << 16 << true;
+}
+
+void TestPictures::designPictures()
+{
+    QFETCH(DesignPicture, which);
+    QFETCH(QSize, size);
+    QFETCH(int, maxColours);
+    QFETCH(bool, transparentCorner);
+    const QPixmap picture = designPicture(which);
+    QCOMPARE(picture.size(), size);
+    QSet<QRgb> colours = coloursOf(picture);
+    colours.remove(qRgba(0, 0, 0, 0));
+    QVERIFY(colours.size() <= maxColours);
+    QCOMPARE(qAlpha(picture.toImage().pixel(0, 0)) == 0, transparentCorner);
+    if (!transparentCorner)
+        QVERIFY(fullyOpaque(colours));
+}
+
+void TestPictures::applicationIcon()
+{
+    const QSet<QRgb> allowed = {qRgba(0, 0, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128),
+                                qRgb(192, 192, 192)};
+    for (int size : {16, 32}) {
+        const QPixmap pixmap = applicationIconPixmap(size);
+        QCOMPARE(pixmap.size(), QSize(size, size));
+        QVERIFY(allowed.contains(coloursOf(pixmap)));
+        QCOMPARE(qAlpha(pixmap.toImage().pixel(0, 0)), 0);
+    }
+    const QList<QSize> sizes = ::applicationIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+    for (int size : {48, 256}) {
+        const QImage large = applicationIconPixmap(size).toImage();
+        QCOMPARE(large.size(), QSize(size, size));
+        QCOMPARE(qAlpha(large.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(large.pixel(size / 2, size * 3 / 4)), 255); // the telephone body is drawn
+    }
+}
+
+void TestPictures::pointer()
+{
+    const QCursor cursor = pointingHandCursor();
+    const QImage image = cursor.pixmap().toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(cursor.hotSpot())), 255);
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
