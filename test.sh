@@ -14,3 +14,9 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSORA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE no-sanitize
+
+# The Debian package: built, checked by lintian, unpacked and started.
+(cd build/test && cpack -G DEB >/dev/null)
+deb=$(ls build/test/tessora_*.deb)
+lintian --fail-on error --suppress-tags binary-without-manpage "$deb"
+dbus-run-session -- /usr/bin/python3 tests/e2e/e2e_installed.py "$PWD/$deb"

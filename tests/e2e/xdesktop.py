@@ -41,7 +41,7 @@ class Desktop:
             p.terminate()
             p.wait()
 
-    def start(self, binary, accessible=False):
+    def start(self, binary, accessible=False, args=()):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         if accessible:
             import pyatspi  # the registry must be up before the program asks for it
@@ -49,7 +49,7 @@ class Desktop:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.scale:
             env["QT_SCALE_FACTOR"] = str(self.scale)
-        self.app = subprocess.Popen([binary], env=env)
+        self.app = subprocess.Popen([binary] + list(args), env=env)
         return self.app
 
     @staticmethod
