@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fuzzes the routines that take free text, each for a bounded time (seconds, default 60).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+scripts/setup.sh
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="${missing:-} $p"
+done
+if [ -n "${missing:-}" ]; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get install -y -qq $missing
+fi
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTESSORA_FUZZ=ON -DTESSORA_TESTS=OFF >/dev/null
+targets=$(sed -n 's/^tessora_add_fuzzer(\([a-z_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
+cmake --build build/fuzz --target $targets
+for t in $targets; do
+  mkdir -p build/fuzz/corpus/$t
+  echo "== $t ($seconds s)"
+  ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/$t -max_total_time="$seconds" -max_len=4096 \
+    build/fuzz/corpus/$t 2>&1 | tail -n 2
+done
