@@ -1,11 +1,65 @@
 #include "shell/sobre.h"
 
+#include "pictures/builtin_pictures.h"
 #include "shell/design.h"
+#include "shell/feedback.h"
+#include "shell/maker.h"
 #include "shell/module.h"
+#include "shell/panel3d.h"
 #include "shell/stacking.h"
 
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+
+QFont times(double points, FontStyle style) { return designFont(QStringLiteral("Times New Roman"), points, style); }
+
+QLabel* makePicture(QWidget* parent, const char* name, const TwipsRect& r, const QPixmap& picture)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(QString::fromUtf8(name));
+    image->setGeometry(r.toPixels());
+    image->setScaledContents(true);
+    image->setPixmap(picture);
+    return image;
+}
+
+// Pictures are told apart by identity, as the animation needs, never by their pixels.
+bool showsPictureOf(const QLabel* image, const QLabel* holder)
+{
+    return image->pixmap().cacheKey() == holder->pixmap().cacheKey();
+}
+
+QString informationText()
+{
+    // NewLine's value: the notepad can be clicked during the splash, before the menu sets NewLine.
+    const QString lineBreak = QStringLiteral("\r\n");
+    const QString indent(5, QLatin1Char(' '));
+    const QString paragraph1 =
+        indent
+        + QStringLiteral("This program is the first, trial version of one component of a larger multimedia package "
+                         "that is being developed on the basis of the course book \"Tessora-tank\u00f6nyv\". The "
+                         "book is a textbook of Hungarian for foreigners, written by D\u00f3ra Sz\u00e9lkiss and "
+                         "Bence Hajnalv\u00e1ri and published by K\u0151h\u00edd Kiad\u00f3, Budapest, in "
+                         "1993-1995.");
+    const QString paragraph2 =
+        indent
+        + QStringLiteral("The program is free. It can be downloaded from the web site of %1 (%2), and it may be "
+                         "copied and passed on freely, provided that it is passed on unchanged and free of charge. "
+                         "It is an ordinary desktop application, started like any other program on your computer.")
+              .arg(maker::StudioName, maker::WebSite);
+    const QString paragraph3 =
+        indent
+        + QStringLiteral("If you have any remarks or suggestions, or if you would just like to let us know that you "
+                         "use this program, please write to us:  ");
+    return paragraph1 + lineBreak + lineBreak + paragraph2 + lineBreak + lineBreak + paragraph3 + lineBreak
+           + QString(49, QLatin1Char(' ')) + maker::Email;
+}
+
+}
 
 sobre::sobre()
     : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -19,9 +73,56 @@ sobre::sobre()
     setFixedSize(size());
     setCursor(Qt::WaitCursor);
 
+    const QColor grey(192, 192, 192);
+    const QColor black(0, 0, 0);
+
+    Image3 = makePicture(client(), "Image3", {240, 3000, 615, 495}, designPicture(DesignPicture::LogoFrame1));
+    Image4 = makePicture(client(), "Image4", {960, 3000, 615, 495}, designPicture(DesignPicture::LogoFrame2));
+    Image5 = makePicture(client(), "Image5", {1680, 3000, 615, 495}, designPicture(DesignPicture::LogoFrame3));
+    for (QLabel* holder : {Image3, Image4, Image5})
+        holder->hide();
+
+    SSPanel1 = makePanel3D(client(), "SSPanel1", QString(), {120, 120, 5175, 3135},
+                           designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+    setBackColor(SSPanel1, grey);
+
+    SSPanel2 = makePanel3D(SSPanel1, "SSPanel2", QStringLiteral("T E S S O R A !"), {1200, 480, 2655, 495},
+                           times(18, FontStyle::Bold));
+    setForeColor(SSPanel2, black);
+    setBackColor(SSPanel2, grey);
+    SSPanel2->setAccessibleName(QStringLiteral("Tessora!"));
+
+    // The design keeps frame 3 here; the load puts frame 1 in before the window shows.
+    Image1 = makePicture(SSPanel1, "Image1", {4560, 120, 495, 495}, Image5->pixmap());
+    Image1->setAccessibleName(maker::StudioName + QStringLiteral(" logo"));
+    Image1->setAccessibleDescription(QStringLiteral("Animated logo of the program's maker"));
+
+    // A little wider than designed, about the same centre: the metric-compatible face needs a few
+    // pixels more for "Hungarian as a foreign language)" to stay on the second line.
+    Label5 = makeLabel(SSPanel1, "Label5", QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+                       {1020, 960, 3255, 615}, times(12, FontStyle::Regular), Qt::AlignHCenter, LabelLook::Transparent);
+    setForeColor(Label5, black);
+
+    Label1 = makeLabel(SSPanel1, "Label1", QStringLiteral("On the basis of the book: Tessora-tank\u00f6nyv  "),
+                       {360, 1680, 3975, 255}, times(9, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
+
+    Label4 = makeLabel(SSPanel1, "Label4", QStringLiteral("Written by %1, %2").arg(maker::StudioName, maker::Year),
+                       {360, 2040, 1455, 615}, times(9, FontStyle::Regular), Qt::AlignLeft, LabelLook::Transparent);
+    setForeColor(Label4, black);
+
+    Label6 = makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"), {1920, 2760, 2775, 255},
+                       times(9.75, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
+    setForeColor(Label6, black);
+
+    Image2 = makePicture(SSPanel1, "Image2", {4680, 2640, 360, 360}, designPicture(DesignPicture::Notepad));
+    Image2->setAccessibleName(QStringLiteral("More information"));
+    Image2->setAccessibleDescription(QStringLiteral("Notepad picture; click it to read about the program"));
+    Image2->installEventFilter(this);
+
+    // Lies over the panel, so it is made after it.
     Command1 = makeButton(client(), "Command1", QStringLiteral("&OK"), {360, 2760, 855, 375},
                           designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
-    setBackColor(Command1, QColor(192, 192, 192));
+    setBackColor(Command1, grey);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &sobre::Command1_Click);
 
@@ -39,6 +140,7 @@ void sobre::Form_Load()
 {
     CenterForm(*this);
     setTopmost(this, true);
+    Image1->setPixmap(Image3->pixmap());
     show();
     if (AboutSeen == 0) {
         setCursor(Qt::WaitCursor);
@@ -58,14 +160,45 @@ void sobre::Form_Unload() { AboutSeen = 1; }
 
 void sobre::Command1_Click() { forms::unload(this); }
 
+bool sobre::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Image2->rect().contains(mouse->position().toPoint())) {
+            Image2_Click();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void sobre::Image2_Click()
+{
+    informationOpen_ = true;
+    feedback::message(this, informationText(), QStringLiteral("About Tessora!"), MessageIcon::Information);
+    informationOpen_ = false;
+}
+
 void sobre::Timer1_Timer()
 {
+    // Unloading the splash under its own open message box would destroy the box while it runs;
+    // the splash ends at the first tick after the learner has closed it.
+    if (informationOpen_)
+        return;
     Timer1->stop();
     forms::show(FormId::alap);
     forms::unload(this);
 }
 
-void sobre::Timer2_Timer() {}
+void sobre::Timer2_Timer()
+{
+    if (showsPictureOf(Image1, Image3))
+        Image1->setPixmap(Image4->pixmap());
+    else if (showsPictureOf(Image1, Image4))
+        Image1->setPixmap(Image5->pixmap());
+    else if (showsPictureOf(Image1, Image5))
+        Image1->setPixmap(Image3->pixmap());
+}
 
 void openAboutBox()
 {

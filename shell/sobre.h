@@ -2,6 +2,7 @@
 // The start-up splash, and later the about box: the same window in two modes.
 #include "shell/forms.h"
 
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -13,16 +14,33 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
+    QLabel* SSPanel1;  // the bevelled frame that holds the contents
+    QLabel* SSPanel2;  // the spaced name plate
+    QLabel* Image1;    // the animated logo
+    QLabel* Label5;
+    QLabel* Label1;
+    QLabel* Label4;
+    QLabel* Label6;
+    QLabel* Image2;    // opens the information text
     QPushButton* Command1;  // OK
-    QTimer* Timer1;         // ends the splash
-    QTimer* Timer2;         // the logo animation
+    // Hidden holders of the three logo frames.
+    QLabel* Image3;
+    QLabel* Image4;
+    QLabel* Image5;
+    QTimer* Timer1;    // ends the splash
+    QTimer* Timer2;    // the logo animation
 
     void Command1_Click();
+    void Image2_Click();
     void Timer1_Timer();
     void Timer2_Timer();
 
 protected:
     bool closableByUser() const override { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool informationOpen_ = false;
 };
 
 // Opens the about box, or brings up the one already open.
