@@ -106,7 +106,7 @@ sobre::sobre()
     Label1 = makeLabel(SSPanel1, "Label1", QStringLiteral("On the basis of the book: Tessora-tank\u00f6nyv  "),
                        {360, 1680, 3975, 255}, times(9, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
 
-    Label4 = makeLabel(SSPanel1, "Label4", QStringLiteral("Written by %1, %2").arg(maker::StudioName, maker::Year),
+    Label4 = makeLabel(SSPanel1, "Label4", QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName),
                        {360, 2040, 1455, 615}, times(9, FontStyle::Regular), Qt::AlignLeft, LabelLook::Transparent);
     setForeColor(Label4, black);
 
