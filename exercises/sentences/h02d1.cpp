@@ -1,7 +1,15 @@
 #include "exercises/sentences/h02d1.h"
 
+#include "exercises/sentences/picturebox.h"
+#include "input/answerbox.h"
+#include "input/answers.h"
+#include "pictures/builtin_pictures.h"
+#include "shell/design.h"
+#include "shell/draws.h"
+#include "shell/feedback.h"
 #include "shell/module.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -28,9 +36,37 @@ const FrameDesign Design{
     {true, false, false, false, false},
 };
 
+const ControlDesign NextDesign{"Siguiente", "&Next", {7320, 2400, 1335, 495}};
+const ControlDesign ExampleDesign{"Modelo", "&Example", {7320, 1800, 1335, 495}};
+const ControlDesign PlusDesign{"Plusd1", "&Plus", {7800, 4680, 855, 615}};
+const ControlDesign SolutionLabelDesign{"Label1", "", {600, 4200, 8055, 375}};
+const ControlDesign PromptDesign{
+    "Label2", " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+    {2760, 4680, 4935, 615}};
+const ControlDesign HeadingDesign{"Label4", "1. Make sentences:", {120, 720, 2535, 375}};
+const ControlDesign VariantNoteDesign{"Label5", "", {480, 1080, 1935, 375}};
+const TwipsRect PictureBoxRect{2760, 600, 4095, 2895};
+const TwipsRect ImageRect{75, 60, 3930, 2745};  // inside the picture box
+const TwipsRect AnswerBoxRect{600, 3600, 8055, 495};
+
+const QString TwoSpaces = QStringLiteral("  ");
+const QString NoPictureName = QStringLiteral("No picture");
+
 QString howToText()
 {
     return howto::startText1() + NewLine + howto::pictureText() + NewLine + NewLine + howto::keyboardText();
+}
+
+QFont buttonFont() { return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold); }
+
+QPushButton* exerciseButton(QWidget* parent, const ControlDesign& d)
+{
+    return makeButton(parent, d.name, QString::fromUtf8(d.caption), d.rect, buttonFont());
+}
+
+QLabel* exerciseLabel(QWidget* parent, const ControlDesign& d, const QFont& font, LabelLook look)
+{
+    return makeLabel(parent, d.name, QString::fromUtf8(d.caption), d.rect, font, Qt::AlignLeft, look);
 }
 
 }
@@ -46,6 +82,57 @@ h02d1::h02d1()
     move(TwipsRect{390, 2415, 0, 0}.toPixels().topLeft());
     frame.setHowToText(howToText);
     Solución->hide();
+
+    QWidget* area = client();
+    Siguiente = exerciseButton(area, NextDesign);
+    Siguiente->hide();
+    Modelo = exerciseButton(area, ExampleDesign);
+    Plusd1 = exerciseButton(area, PlusDesign);
+    Plusd1->setAccessibleDescription(QStringLiteral("Practise with all 17 pictures"));
+
+    Label1 = exerciseLabel(area, SolutionLabelDesign, designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold),
+                           LabelLook::Bordered);
+    setBackColor(Label1, QColor(255, 255, 255));
+    Label1->setAccessibleName(QStringLiteral("Solution"));
+    Label1->hide();
+    Label2 = exerciseLabel(area, PromptDesign, buttonFont(), LabelLook::Bordered);
+    setBackColor(Label2, QColor(192, 255, 192));
+    Label4 = exerciseLabel(area, HeadingDesign, designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold),
+                           LabelLook::Plain);
+    Label5 = exerciseLabel(area, VariantNoteDesign,
+                           designFont(QStringLiteral("H-Times New Roman"), 9.75, FontStyle::Bold), LabelLook::Plain);
+
+    Picture1 = new PictureBox(area);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(PictureBoxRect.toPixels());
+    setBackColor(Picture1, QColor(192, 255, 255));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("During the exercise, click the picture or press Space to see the nouns to use"));
+    Image1 = new SceneImage(Picture1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(ImageRect.toPixels());
+    clearPicture();
+
+    Text1 = new AnswerBox(area);
+    placeControl(Text1, "Text1", AnswerBoxRect, designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold));
+    Text1->setAccessibleName(QStringLiteral("Your sentence"));
+    Text1->hide();
+    frame.setLegendFocusTarget(Text1);
+
+    // The exercise's focus stops first, then the frame's.
+    QWidget* const tabOrder[] = {Comenzar, Siguiente, Solución, Modelo,   Picture1, Plusd1,   Text1,
+                                 Cerrar,   Command6,  Command1, Command2, Command3, Command4, Command5};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Comenzar, &QPushButton::clicked, this, &h02d1::Comenzar_Click);
+    connect(Siguiente, &QPushButton::clicked, this, &h02d1::Siguiente_Click);
+    connect(Solución, &QPushButton::clicked, this, &h02d1::Solución_Click);
+    connect(Modelo, &QPushButton::clicked, this, &h02d1::Modelo_Click);
+    connect(Plusd1, &QPushButton::clicked, this, &h02d1::Plusd1_Click);
+    connect(Image1, &SceneImage::clicked, this, &h02d1::Image1_Click);
+    connect(Picture1, &PictureBox::activated, this, &h02d1::Image1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &h02d1::Text1_Change);
 }
 
 void h02d1::Form_Load()
@@ -53,9 +140,201 @@ void h02d1::Form_Load()
     CenterForm(*this);
     frame.onTopSwitch();
     Command6->setEnabled(false);
+    FillPicturePool();
+    mondlista();
+    szolista();
     show();
     Comenzar->setFocus();
     SetSharedTexts();
     TitleText += QStringLiteral(" 1.");
     setWindowTitle(TitleText);
+}
+
+void h02d1::mondlista()
+{
+    for (int i = 0; i < SentenceItemCount; ++i)
+        ModelSentences[i] = QString::fromUtf8(ModelSentenceTable[i]);
+}
+
+void h02d1::szolista()
+{
+    for (int i = 0; i < SentenceItemCount; ++i)
+        NounHints[i] = QString::fromUtf8(NounHintTable[i]);
+}
+
+bool h02d1::loadPicture(const QString& poolEntry)
+{
+    const int number = poolEntry.toInt();
+    const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Bitmap, number);
+    if (!picture)
+        return false;
+    Image1->setPixmap(*picture);  // stretched to the image's size
+    const QString name = QStringLiteral("Picture %1: %2")
+                             .arg(number)
+                             .arg(QString::fromUtf8(SceneDescriptionTable[std::size_t(number - 2)]));
+    Image1->setAccessibleName(name);
+    Picture1->setAccessibleName(name);
+    return true;
+}
+
+void h02d1::clearPicture()
+{
+    Image1->setPixmap(QPixmap());
+    Image1->setAccessibleName(NoPictureName);
+    Picture1->setAccessibleName(NoPictureName);
+}
+
+void h02d1::Comenzar_Click()
+{
+    Text1->show();
+    Text1->setFocus();
+    if (ExtendedVariant == 0)
+        DrawFirstItem(0, 5);
+    else if (ExtendedVariant == 1)
+        DrawFirstItem(0, 16);
+    Siguiente->show();
+    setDefaultButton(Siguiente);
+    Solución->show();
+    Label1->hide();
+    Modelo->hide();
+    Comenzar->setEnabled(false);
+    Plusd1->setEnabled(false);
+}
+
+// The pool is full whenever Start can be pressed, so the first draw needs no check.
+void h02d1::DrawFirstItem(int lo, int hi)
+{
+    CurrentItem = draws::between(lo, hi);
+    if (!loadPicture(PicturePool[CurrentItem]))
+        return;
+    Label1->setText(ModelSentences[CurrentItem]);
+    PicturePool[CurrentItem].clear();
+    ShownCount = 1;
+}
+
+void h02d1::DrawNextItem(int lo, int hi)
+{
+    const int n = hi - lo + 1;
+    if (ShownCount < n) {
+        // Fewer than n drawn, so an unused item exists and the redraws end.
+        do
+            CurrentItem = draws::between(lo, hi);
+        while (PicturePool[CurrentItem].isEmpty());
+        if (!loadPicture(PicturePool[CurrentItem]))
+            return;
+        Label1->setText(ModelSentences[CurrentItem]);
+        PicturePool[CurrentItem].clear();
+        ++ShownCount;
+        return;
+    }
+    feedback::beep();
+    feedback::message(this, AccomplishedText, TitleText, MessageIcon::Exclamation);
+    Comenzar->setText(QStringLiteral("&Restart"));
+    Comenzar->setAccessibleName(QStringLiteral("Restart"));
+    Change();
+}
+
+void h02d1::Change()
+{
+    CurrentItem = 0;
+    ShownCount = 0;
+    ExtendedVariant = 0;
+    FillPicturePool();
+    clearPicture();
+    Comenzar->setEnabled(true);
+    Comenzar->setFocus();
+    Plusd1->setEnabled(true);
+    Label5->setText(QString());
+    Plusd1->show();
+    Modelo->show();
+    Label2->show();
+    Siguiente->hide();
+    Solución->hide();
+}
+
+void h02d1::Siguiente_Click()
+{
+    Label1->hide();
+    CollapseSpaces(TwoSpaces);
+    Upper();
+    pontok();
+    if (sameAnswer(trimSpaces(Text1->text()), ModelSentences[CurrentItem])) {
+        if (ExtendedVariant == 0)
+            DrawNextItem(0, 5);
+        else if (ExtendedVariant == 1)
+            DrawNextItem(0, 16);
+        Text1->clear();
+    } else {
+        feedback::beep();
+        feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
+    }
+    Text1->setFocus();
+}
+
+void h02d1::CollapseSpaces(const QString& pattern)
+{
+    if (pattern.isEmpty() || pattern == QLatin1String(" "))  // would never run out of occurrences
+        return;
+    for (qsizetype at = Text1->text().indexOf(pattern); at >= 0; at = Text1->text().indexOf(pattern)) {
+        Text1->setSelection(int(at), int(pattern.size()));
+        Text1->insert(QStringLiteral(" "));
+    }
+}
+
+void h02d1::Upper()
+{
+    Text1->setText(trimSpaces(Text1->text()));
+    if (Text1->text().isEmpty())
+        return;
+    const QChar first = Text1->text().at(0);
+    const QChar upper = first.toUpper();
+    Text1->setSelection(int(Text1->text().indexOf(first)), 1);
+    Text1->insert(QString(upper));
+    if (first != upper) {
+        feedback::beep();
+        feedback::message(this, CapitalLettersText, TitleText, MessageIcon::Exclamation);
+    }
+}
+
+void h02d1::pontok()
+{
+    feedback::message(this, FullStopText, TitleText, MessageIcon::Exclamation);
+    Text1->setText(trimSpaces(Text1->text()));
+    if (!Text1->text().endsWith(QLatin1Char('.')))
+        Text1->setText(Text1->text() + QLatin1Char('.'));
+}
+
+void h02d1::Solución_Click()
+{
+    Label1->show();
+    Text1->setFocus();
+}
+
+void h02d1::Text1_Change() { Label1->hide(); }
+
+void h02d1::Image1_Click()
+{
+    if (!Siguiente->isHidden())
+        feedback::message(this, NounHints[CurrentItem], TitleText, MessageIcon::Information);
+}
+
+void h02d1::Plusd1_Click()
+{
+    ExtendedVariant = 1;
+    Comenzar->setFocus();
+    Label5->setText(QStringLiteral("(Extended)"));
+    Label2->hide();
+    Plusd1->hide();
+}
+
+// Shown only between runs, when the pool is full: entry 0 is item 0's picture.
+void h02d1::Modelo_Click()
+{
+    Comenzar->show();
+    Siguiente->hide();
+    Solución->hide();
+    Label1->setText(ModelSentences[0]);
+    Label1->show();
+    Comenzar->setFocus();
+    loadPicture(PicturePool[0]);
 }

@@ -1,8 +1,16 @@
 #pragma once
 // Exercise 1: sentences about pictures.
+#include "exercises/sentences/sentences_content.h"
 #include "shell/frame.h"
 
+#include <QString>
+#include <array>
+
+class AnswerBox;
+class PictureBox;
+class QLabel;
 class QPushButton;
+class SceneImage;
 
 class h02d1 : public Form {
     Q_OBJECT
@@ -11,7 +19,7 @@ public:
     void Form_Load() override;
 
     ExerciseFrame frame;
-    QPushButton* Comenzar;  // Start
+    QPushButton* Comenzar;  // Start, later Restart
     QPushButton* Cerrar;    // Close
     QPushButton* Solución;
     QPushButton* Command6;  // go to 1: this window
@@ -20,4 +28,44 @@ public:
     QPushButton* Command3;  // go to 3
     QPushButton* Command4;  // go to 4
     QPushButton* Command5;  // Char
+
+    QPushButton* Siguiente;  // Next
+    QPushButton* Modelo;     // Example
+    QPushButton* Plusd1;     // Plus: the extended variant
+    QLabel* Label1;          // the solution
+    QLabel* Label2;          // the Plus prompt
+    QLabel* Label4;          // heading
+    QLabel* Label5;          // variant note
+    PictureBox* Picture1;
+    SceneImage* Image1;
+    AnswerBox* Text1;
+
+    int CurrentItem = 0;
+    int ShownCount = 0;
+    int ExtendedVariant = 0;  // 1 = all 17 pictures
+    std::array<QString, SentenceItemCount> ModelSentences;
+    std::array<QString, SentenceItemCount> NounHints;
+
+    void Comenzar_Click();
+    void Siguiente_Click();
+    void Solución_Click();
+    void Modelo_Click();
+    void Plusd1_Click();
+    void Image1_Click();
+    void Text1_Change();
+
+    void mondlista();
+    void szolista();
+    void DrawFirstItem(int lo, int hi);
+    void DrawNextItem(int lo, int hi);
+    void Change();
+    void CollapseSpaces(const QString& pattern);
+    void Upper();
+    void pontok();
+
+private:
+    // Shows the pool's bitmap; false when there is no such picture.
+    bool loadPicture(const QString& poolEntry);
+    void clearPicture();
+    int drawHigh() const { return ExtendedVariant == 1 ? 16 : 5; }
 };

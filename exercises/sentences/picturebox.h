@@ -1,0 +1,36 @@
+#pragma once
+// The scene frame of exercise 1: a picture box that holds the stretched scene image.
+#include <QFrame>
+#include <QLabel>
+
+// The frame is a focus stop, so the picture's action is also there for the keyboard:
+// Space or Enter on the focused frame counts as a click on the picture.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+signals:
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The scene image; a left click (press and release on it) is reported.
+class SceneImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit SceneImage(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};

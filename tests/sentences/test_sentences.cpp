@@ -1,0 +1,474 @@
+// Exercise 1 driven through its window: real key presses into the answer box, scripted draws.
+#include "exercises/sentences/h02d1.h"
+#include "exercises/sentences/picturebox.h"
+#include "input/answerbox.h"
+#include "pictures/builtin_pictures.h"
+#include "shell/alap.h"
+#include "shell/design.h"
+#include "shell/hatter.h"
+#include "shell/picturebutton.h"
+#include "shell/module.h"
+#include "tests/support/testsupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The requirement's content, kept apart from the program's own tables so a typo in either shows.
+const QStringList Sentences{
+    QStringLiteral("Az asztal az ajtó mellett van."),
+    QStringLiteral("A taxi a fa alatt van."),
+    QStringLiteral("A telefon az ágy és a szekrény között van."),
+    QStringLiteral("A taxiállomás a pályaudvar előtt van."),
+    QStringLiteral("A kulcs a telefon fölött van."),
+    QStringLiteral("A fa a ház mögött van."),
+    QStringLiteral("A lámpa az asztal fölött van."),
+    QStringLiteral("A táska az asztal alatt van."),
+    QStringLiteral("A taxi a szálloda előtt van."),
+    QStringLiteral("A parkoló a szálloda mögött van."),
+    QStringLiteral("A posta a szálloda mellett van."),
+    QStringLiteral("Az asztal az ablak előtt van."),
+    QStringLiteral("A kép az ablak mellett van."),
+    QStringLiteral("A szekrény az ablak és az ajtó között van."),
+    QStringLiteral("A híd a templom mögött van."),
+    QStringLiteral("A templom a folyó mellett van."),
+    QStringLiteral("A lépcső a lift mellett van."),
+};
+const QStringList Hints{
+    QStringLiteral("asztal, ajtó"),      QStringLiteral("taxi, fa"),
+    QStringLiteral("telefon, ágy, szekrény"), QStringLiteral("taxiállomás, pályaudvar"),
+    QStringLiteral("kulcs, telefon"),    QStringLiteral("fa, ház"),
+    QStringLiteral("lámpa, asztal"),     QStringLiteral("táska, asztal"),
+    QStringLiteral("taxi, szálloda"),    QStringLiteral("parkoló, szálloda"),
+    QStringLiteral("posta, szálloda"),   QStringLiteral("asztal, ablak"),
+    QStringLiteral("kép, ablak"),        QStringLiteral("szekrény, ablak, ajtó"),
+    QStringLiteral("híd, templom"),      QStringLiteral("templom, folyó"),
+    QStringLiteral("lépcső, lift"),
+};
+
+const QString Capital = QStringLiteral("Attention to capital letters!");
+const QString FullStop = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
+const QString Wrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+const QString Accomplished = QStringLiteral(
+    "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+const QString Beep = QStringLiteral("beep");
+
+// The r that draws this item among n.
+double drawOf(int item, int n) { return (item + 0.5) / n; }
+
+QList<double> drawsOf(const QList<int>& items, int n)
+{
+    QList<double> r;
+    for (int item : items)
+        r << drawOf(item, n);
+    return r;
+}
+
+h02d1* openExercise()
+{
+    forms::show(FormId::h02d1);
+    auto* w = forms::find<h02d1>(FormId::h02d1);
+    if (w)
+        activate(w);
+    return w;
+}
+
+// ASCII goes through the key mapping as typed; other letters arrive as a Hungarian layout delivers them.
+void type(QWidget* box, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+void typeAndEnter(h02d1* w, const QString& text)
+{
+    type(w->Text1, text);
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+}
+
+bool showsBitmap(h02d1* w, int number)
+{
+    const QPixmap shown = w->Image1->pixmap();
+    return !shown.isNull() && shown.toImage() == LoadBuiltInPicture(PictureKind::Bitmap, number)->toImage();
+}
+
+bool poolIsFull()
+{
+    for (int i = 0; i < 17; ++i)
+        if (PicturePool[i] != QString::number(i + 2))
+            return false;
+    return true;
+}
+
+void clickPicture(h02d1* w) { QTest::mouseClick(w->Image1, Qt::LeftButton); }
+
+// Answers every item of a run right; the draws must have been scripted.
+void answerWholeRun(h02d1* w, int n)
+{
+    for (int k = 0; k < n; ++k)
+        typeAndEnter(w, Sentences[w->CurrentItem]);
+}
+
+}
+
+class TestSentences : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        applyProgramLook();
+        forms::registerForm(FormId::h02d1, [] { return new h02d1; });
+        forms::registerForm(FormId::alap, [] { return new alap; });
+        forms::registerForm(FormId::hatter, [] { return new hatter; });
+    }
+
+    void idleAtLoad()
+    {
+        ProgramSession session;
+        h02d1* w = openExercise();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("  Tessora!  ---  2. lecke: 1."));
+        QCOMPARE(QApplication::focusWidget(), w->Comenzar);
+        QVERIFY(poolIsFull());
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Start"));
+        QVERIFY(!w->Siguiente->isVisible());
+        QVERIFY(!w->Solución->isVisible());
+        QVERIFY(!w->Text1->isVisible());
+        QVERIFY(!w->Label1->isVisible());
+        QVERIFY(w->Modelo->isVisible() && w->Plusd1->isVisible() && w->Plusd1->isEnabled());
+        QVERIFY(w->Label2->isVisible() && w->Label5->isVisible());
+        QVERIFY(w->Label5->text().isEmpty());
+        QVERIFY(w->Image1->pixmap().isNull());
+        QCOMPARE(w->Label4->text(), QStringLiteral("1. Make sentences:"));
+        QCOMPARE(w->Label2->text(), QStringLiteral(" If you want to practise with an extended variant  of this "
+                                                   "exercise, click the \"Plus\" button:"));
+        QCOMPARE(w->Siguiente->geometry(), QRect(488, 160, 89, 33));
+        QCOMPARE(w->Text1->geometry(), QRect(40, 240, 537, 33));
+        QCOMPARE(w->Picture1->geometry(), QRect(184, 40, 273, 193));
+        QCOMPARE(w->Image1->geometry(), QRect(5, 4, 262, 183));
+        QCOMPARE(w->Image1->parentWidget(), w->Picture1);
+        QCOMPARE(w->Picture1->palette().color(QPalette::Window), QColor(192, 255, 255));
+        QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(192, 255, 192));
+        QCOMPARE(w->Text1->accessibleName(), QStringLiteral("Your sentence"));
+
+        QStringList order;
+        QWidget* f = w->Comenzar;
+        for (int i = 0; i < 60 && order.size() < 9; ++i, f = f->nextInFocusChain())
+            if (f->focusPolicy() & Qt::TabFocus)
+                order << f->objectName();
+        QCOMPARE(order, QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Picture1",
+                                     "Plusd1", "Text1", "Cerrar", "Command6"}));
+    }
+
+    void nextTidiesThenChecks_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("tidied");
+        QTest::addColumn<bool>("right");
+        const QStringList onlyReminder{FullStop};
+        const QStringList wrong{FullStop, Beep, Wrong};
+        const QString taxi = QStringLiteral("A taxi a fa alatt van.");
+        QTest::newRow("empty box") << 1 << "" << wrong << "." << false;
+        QTest::newRow("only spaces") << 1 << "   " << wrong << "." << false;
+        QTest::newRow("lower-case first letter")
+            << 1 << "a taxi a fa alatt van" << QStringList{Beep, Capital, FullStop} << taxi << true;
+        QTest::newRow("lower case after leading spaces")
+            << 1 << "   a taxi a fa alatt van." << QStringList{Beep, Capital, FullStop} << taxi << true;
+        QTest::newRow("runs of spaces") << 1 << "  A taxi  a   fa alatt    van  " << onlyReminder << taxi << true;
+        QTest::newRow("full stop already there") << 1 << "A taxi a fa alatt van." << onlyReminder << taxi << true;
+        QTest::newRow("exclamation mark")
+            << 1 << "A taxi a fa alatt van!" << wrong << "A taxi a fa alatt van!." << false;
+        QTest::newRow("capital after the first letter")
+            << 1 << "A Taxi a fa alatt van." << wrong << "A Taxi a fa alatt van." << false;
+        QTest::newRow("space before the full stop")
+            << 1 << "A taxi a fa alatt van ." << wrong << "A taxi a fa alatt van ." << false;
+        QTest::newRow("accents typed with the mapped keys")
+            << 3 << "a taxi'llom's a p'lyaudvar el[tt van" << QStringList{Beep, Capital, FullStop}
+            << QStringLiteral("A taxiállomás a pályaudvar előtt van.") << true;
+        QTest::newRow("\u00f6 for \u0151")
+            << 3 << "A taxi'llom's a p'lyaudvar el0tt van." << wrong
+            << QStringLiteral("A taxiállomás a pályaudvar elött van.") << false;
+        QTest::newRow("missing accent")
+            << 3 << "A taxiallomas a palyaudvar elott van." << wrong
+            << QStringLiteral("A taxiallomas a palyaudvar elott van.") << false;
+        QTest::newRow("accented first letter")
+            << 1 << "'gy" << QStringList{Beep, Capital, FullStop, Beep, Wrong} << QStringLiteral("Ágy.") << false;
+        QTest::newRow("\u0151 first")
+            << 1 << "[z  az  erd[ben" << QStringList{Beep, Capital, FullStop, Beep, Wrong}
+            << QStringLiteral("Őz az erdőben.") << false;
+        QTest::newRow("digit first") << 1 << "1 taxi" << wrong << "1 taxi." << false;
+    }
+    void nextTidiesThenChecks()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, events);
+        QFETCH(QString, tidied);
+        QFETCH(bool, right);
+        ProgramSession session;
+        session.scriptDraws({drawOf(item, 6), drawOf(0, 6)});
+        h02d1* w = openExercise();
+        w->Comenzar->click();
+        QCOMPARE(w->CurrentItem, item);
+        QString lastText;  // what the box held last before being emptied
+        connect(w->Text1, &QLineEdit::textChanged, w, [&](const QString& t) {
+            if (!t.isEmpty())
+                lastText = t;
+        });
+
+        typeAndEnter(w, keys);
+
+        QCOMPARE(session.feedback.events, events);
+        for (const RecordedMessage& m : session.feedback.messages) {
+            QCOMPARE(m.icon, MessageIcon::Exclamation);
+            QCOMPARE(m.title, w->windowTitle());
+        }
+        QCOMPARE(lastText, tidied);
+        QVERIFY(w->Text1->hasFocus());
+        if (right) {
+            QVERIFY(w->Text1->text().isEmpty());
+            QCOMPARE(w->CurrentItem, 0);
+            QCOMPARE(w->ShownCount, 2);
+            QVERIFY(showsBitmap(w, 2));
+            QCOMPARE(w->Label1->text(), Sentences[0]);
+        } else {
+            QCOMPARE(w->Text1->text(), tidied);
+            QCOMPARE(w->CurrentItem, item);
+            QCOMPARE(w->ShownCount, 1);
+            QVERIFY(showsBitmap(w, item + 2));
+        }
+    }
+
+    void runShowsEachItemOnceThenCompletes_data()
+    {
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("standard") << false << QList<int>{4, 1, 0, 5, 2, 3};
+        QTest::newRow("extended") << true << QList<int>{16, 3, 0, 7, 12, 1, 9, 14, 5, 10, 2, 15, 6, 11, 4, 13, 8};
+    }
+    void runShowsEachItemOnceThenCompletes()
+    {
+        QFETCH(bool, plus);
+        QFETCH(QList<int>, order);
+        const int n = int(order.size());
+        // Every later draw first meets an item already shown, which must be drawn again.
+        QList<int> drawn{order[0]};
+        for (int k = 1; k < n; ++k)
+            drawn << order[k - 1] << order[k];
+        ProgramSession session;
+        session.scriptDraws(drawsOf(drawn, n));
+        h02d1* w = openExercise();
+        if (plus) {
+            w->Plusd1->click();
+            QCOMPARE(w->ExtendedVariant, 1);
+            QCOMPARE(w->Label5->text(), QStringLiteral("(Extended)"));
+            QVERIFY(!w->Plusd1->isVisible() && !w->Label2->isVisible());
+            QCOMPARE(QApplication::focusWidget(), w->Comenzar);
+        }
+        w->Comenzar->click();
+        QVERIFY(!w->Comenzar->isEnabled() && !w->Plusd1->isEnabled() && !w->Modelo->isVisible());
+        QVERIFY(w->Siguiente->isVisible() && w->Solución->isVisible());
+
+        QStringList expected;
+        for (int k = 0; k < n; ++k) {
+            const int item = order[k];
+            QCOMPARE(w->CurrentItem, item);
+            QCOMPARE(w->ShownCount, k + 1);
+            QVERIFY(showsBitmap(w, item + 2));
+            QVERIFY(w->Picture1->accessibleName().startsWith(QStringLiteral("Picture %1: ").arg(item + 2)));
+            clickPicture(w);
+            typeAndEnter(w, Sentences[item]);
+            expected << Hints[item] << FullStop;
+            if (k < n - 1)
+                QCOMPARE(session.feedback.events, expected);
+        }
+        QCOMPARE(session.feedback.events, expected << Beep << Accomplished);
+        QCOMPARE(session.feedback.messages.last().icon, MessageIcon::Exclamation);
+
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Restart"));
+        QVERIFY(w->Comenzar->isEnabled());
+        QVERIFY(w->Text1->isVisible() && w->Text1->text().isEmpty() && w->Text1->hasFocus());
+        QVERIFY(w->Image1->pixmap().isNull());
+        QVERIFY(!w->Siguiente->isVisible() && !w->Solución->isVisible());
+        QVERIFY(w->Modelo->isVisible() && w->Plusd1->isVisible() && w->Plusd1->isEnabled() && w->Label2->isVisible());
+        QVERIFY(w->Label5->text().isEmpty());
+        QCOMPARE(w->ExtendedVariant, 0);
+        QCOMPARE(w->ShownCount, 0);
+        QCOMPARE(w->CurrentItem, 0);
+        QVERIFY(poolIsFull());
+
+        session.feedback.clear();
+        clickPicture(w);
+        typeAndEnter(w, Sentences[0]);  // Next is gone, so Enter does nothing
+        QVERIFY(session.feedback.events.isEmpty());
+        QCOMPARE(w->Text1->text(), Sentences[0]);
+    }
+
+    void restartKeepsTheTypedTextAndRunsAgain()
+    {
+        ProgramSession session;
+        session.scriptDraws(drawsOf({0, 1, 2, 3, 4, 5}, 6));
+        h02d1* w = openExercise();
+        w->Comenzar->click();
+        answerWholeRun(w, 6);
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Restart"));
+
+        type(w->Text1, QStringLiteral("Valami"));
+        session.scriptDraws(drawsOf({5, 4, 3, 2, 1, 0}, 6));
+        QTest::mouseClick(w->Comenzar, Qt::LeftButton);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Valami"));
+        QVERIFY(w->Text1->hasFocus());
+        QCOMPARE(w->CurrentItem, 5);
+        QCOMPARE(w->ShownCount, 1);
+        QVERIFY(showsBitmap(w, 7));
+        QVERIFY(w->Siguiente->isVisible() && !w->Comenzar->isEnabled());
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Restart"));
+
+        w->Text1->clear();
+        session.feedback.clear();
+        answerWholeRun(w, 6);
+        QCOMPARE(session.feedback.events.count(Accomplished), 1);
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Restart"));
+    }
+
+    void exampleShowsItemZero_data()
+    {
+        QTest::addColumn<bool>("afterRun");
+        QTest::newRow("fresh") << false;
+        QTest::newRow("after a run") << true;
+    }
+    void exampleShowsItemZero()
+    {
+        QFETCH(bool, afterRun);
+        ProgramSession session;
+        session.scriptDraws(drawsOf({0, 1, 2, 3, 4, 5}, 6));
+        h02d1* w = openExercise();
+        if (afterRun) {
+            w->Comenzar->click();
+            answerWholeRun(w, 6);
+        }
+        session.feedback.clear();
+
+        w->Modelo->click();
+        QVERIFY(w->Label1->isVisible());
+        QCOMPARE(w->Label1->text(), QStringLiteral("Az asztal az ajtó mellett van."));
+        QVERIFY(showsBitmap(w, 2));
+        QCOMPARE(QApplication::focusWidget(), w->Comenzar);
+        QCOMPARE(w->Comenzar->text(), afterRun ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
+        QVERIFY(!w->Siguiente->isVisible() && !w->Solución->isVisible());
+        QVERIFY(poolIsFull());
+        clickPicture(w);  // not a run: no nouns
+        QVERIFY(session.feedback.events.isEmpty());
+
+        session.scriptDraws({drawOf(3, 6)});
+        w->Comenzar->click();
+        QVERIFY(!w->Label1->isVisible());
+        QCOMPARE(w->CurrentItem, 3);
+        QCOMPARE(w->Label1->text(), Sentences[3]);
+    }
+
+    void solutionShowsTheModelUntilTheBoxChanges()
+    {
+        ProgramSession session;
+        session.scriptDraws({drawOf(1, 6)});
+        h02d1* w = openExercise();
+        w->Comenzar->click();
+        QVERIFY(!w->Label1->isVisible());
+        QTest::mouseClick(w->Solución, Qt::LeftButton);
+        QVERIFY(w->Label1->isVisible());
+        QCOMPARE(w->Label1->text(), QStringLiteral("A taxi a fa alatt van."));
+        QVERIFY(w->Text1->hasFocus());
+        type(w->Text1, QStringLiteral("A"));
+        QVERIFY(!w->Label1->isVisible());
+
+        w->Solución->click();
+        QVERIFY(w->Label1->isVisible());
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QVERIFY(!w->Label1->isVisible());
+        QCOMPARE(session.feedback.events, QStringList({FullStop, Beep, Wrong}));
+    }
+
+    void pictureGivesTheNounsOnlyDuringARun()
+    {
+        ProgramSession session;
+        session.scriptDraws({drawOf(1, 6)});
+        h02d1* w = openExercise();
+        clickPicture(w);
+        QVERIFY(session.feedback.events.isEmpty());
+
+        w->Comenzar->click();
+        clickPicture(w);
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QCOMPARE(session.feedback.messages[0].text, QStringLiteral("taxi, fa"));
+        QCOMPARE(session.feedback.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(session.feedback.messages[0].title, w->windowTitle());
+        QVERIFY(w->Text1->hasFocus());  // a click on the picture leaves the typing where it was
+        QCOMPARE(w->Picture1->accessibleName(), QStringLiteral("Picture 3: a taxi under a large tree"));
+
+        // From the keyboard: Backtab from the box passes the disabled Plus and reaches the picture.
+        QTest::keyClick(w->Text1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Picture1);
+        QTest::keyClick(w->Picture1, Qt::Key_Space);
+        QTest::keyClick(w->Picture1, Qt::Key_Return);  // the hint, not Next
+        QCOMPARE(session.feedback.events, QStringList({"taxi, fa", "taxi, fa", "taxi, fa"}));
+    }
+
+    void closingMidRunStartsFresh_data()
+    {
+        QTest::addColumn<bool>("throughMenu");
+        QTest::newRow("Close and back from the menu") << true;
+        QTest::newRow("title bar, opened again") << false;
+    }
+    void closingMidRunStartsFresh()
+    {
+        QFETCH(bool, throughMenu);
+        ProgramSession session;
+        session.scriptDraws(drawsOf({16, 2}, 17));
+        h02d1* w = openExercise();
+        w->Plusd1->click();
+        w->Comenzar->click();
+        typeAndEnter(w, Sentences[16]);
+        QCOMPARE(w->ShownCount, 2);
+        QVERIFY(PicturePool[16].isEmpty() && PicturePool[2].isEmpty());
+
+        if (throughMenu) {
+            w->Cerrar->click();
+            settle();
+            auto* menu = forms::find<alap>(FormId::alap);
+            QVERIFY(menu && !forms::find(FormId::h02d1));
+            menu->Button1->click();
+            settle();
+            w = forms::find<h02d1>(FormId::h02d1);
+            QVERIFY(w);
+            activate(w);
+        } else {
+            w->close();
+            settle();
+            QVERIFY(!forms::find(FormId::h02d1));
+            w = openExercise();
+        }
+        QVERIFY(poolIsFull());
+        QCOMPARE(w->ShownCount, 0);
+        QCOMPARE(w->ExtendedVariant, 0);
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Start"));
+        QVERIFY(w->Comenzar->isEnabled() && w->Plusd1->isVisible() && w->Label5->text().isEmpty());
+        QVERIFY(!w->Siguiente->isVisible() && !w->Text1->isVisible());
+        QVERIFY(w->Image1->pixmap().isNull());
+
+        session.scriptDraws(drawsOf({2, 0, 1, 3, 4, 5}, 6));  // the items used before are there again
+        w->Comenzar->click();
+        answerWholeRun(w, 6);
+        QCOMPARE(session.feedback.events.count(Accomplished), 1);
+    }
+};
+
+QTEST_MAIN(TestSentences)
+#include "test_sentences.moc"
