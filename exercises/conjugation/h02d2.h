@@ -2,13 +2,32 @@
 // Exercise 2: the singular of the present tense, in variants 2/a (pronoun) and 2/b (picture).
 #include "shell/frame.h"
 
+#include <array>
+
+class AnswerBox;
+class QLabel;
 class QPushButton;
 
 class h02d2 : public Form {
     Q_OBJECT
 public:
+    static constexpr int ItemCount = 24;
+
     h02d2();
     void Form_Load() override;
+
+    void Command1_Click();  // Start, Restart
+    void Command2_Click();  // Next
+    void Command4_Click();  // Solution
+    void Command5_Click();  // switch to 2/a
+    void Command6_Click();  // switch to 2/b
+
+    void FillStems();
+    void FillSuffixes();
+    void Change();
+    void nevmas();
+    void AcceptAnswer();
+    void ShowWrongAnswer();
 
     ExerciseFrame frame;
     QPushButton* Command1;   // Start
@@ -20,4 +39,25 @@ public:
     QPushButton* Command7;   // go to 3
     QPushButton* Command8;   // go to 4
     QPushButton* Command11;  // Char
+
+    QLabel* Label2;         // instruction with the variant heading
+    QLabel* Label3;         // done list
+    QLabel* Image1;         // person picture (2/b)
+    QLabel* Label1;         // pronoun (2/a)
+    AnswerBox* Text1;       // stem box
+    AnswerBox* Text2;       // suffix box
+    QPushButton* Command2;  // Next
+    QLabel* Label5;         // invitation to an extended variant the program does not have
+    QPushButton* Command9;  // Plus
+
+    int CurrentItem = 0;
+    int SolvedCount = 0;
+    std::array<QString, ItemCount> Stems;
+    std::array<QString, ItemCount> Suffixes;
+
+private:
+    // The accepted answer of the item on show, as the done list and Solution give it.
+    QString correctAnswer() const;
+    // Puts the item on show into the boxes, with its person and the stem box's lock.
+    void showItem();
 };
