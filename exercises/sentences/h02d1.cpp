@@ -93,7 +93,7 @@ h02d1::h02d1()
     Label1 = exerciseLabel(area, SolutionLabelDesign, designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold),
                            LabelLook::Bordered);
     setBackColor(Label1, QColor(255, 255, 255));
-    Label1->setAccessibleName(QStringLiteral("Solution"));
+    Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
     Label1->hide();
     Label2 = exerciseLabel(area, PromptDesign, buttonFont(), LabelLook::Bordered);
     setBackColor(Label2, QColor(192, 255, 192));

@@ -11,8 +11,10 @@
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -419,6 +421,43 @@ private slots:
         QTest::keyClick(w->Picture1, Qt::Key_Space);
         QTest::keyClick(w->Picture1, Qt::Key_Return);  // the hint, not Next
         QCOMPARE(session.feedback.events, QStringList({"taxi, fa", "taxi, fa", "taxi, fa"}));
+
+        w->Command5->click();  // the key legend brings the typing back to the box
+        QCOMPARE(QApplication::focusWidget(), w->Text1);
+    }
+
+    // Real message boxes take the activation away; the focus must come back to the answer box.
+    void realMessageBoxes()
+    {
+        ProgramSession session;
+        feedback::setSink(nullptr);
+        session.scriptDraws(drawsOf({1, 0, 2, 3, 4, 5}, 6));
+        h02d1* w = openExercise();
+        QTimer dismiss;
+        QStringList shown;
+        QObject::connect(&dismiss, &QTimer::timeout, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->text();
+                box->accept();
+            }
+        });
+        dismiss.start(20);
+        w->Comenzar->click();
+        typeAndEnter(w, QStringLiteral("a taxi a fa alatt"));
+        QCOMPARE(shown, QStringList({Capital, FullStop, Wrong}));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(activate(w));  // the offscreen platform does not hand the activation back by itself
+        QCOMPARE(QApplication::focusWidget(), w->Text1);
+        QCOMPARE(w->Text1->text(), QStringLiteral("A taxi a fa alatt."));
+
+        w->Text1->clear();
+        shown.clear();
+        answerWholeRun(w, 6);
+        QCOMPARE(shown.count(FullStop), 6);
+        QCOMPARE(shown.last(), Accomplished);
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1);
+        QCOMPARE(w->Comenzar->text(), QStringLiteral("&Restart"));
     }
 
     void closingMidRunStartsFresh_data()
