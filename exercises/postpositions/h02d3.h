@@ -1,16 +1,19 @@
 #pragma once
 // Exercise 3: adverbs and postpositions of place, filled into the gaps of two short texts.
-#include "shell/frame.h"
+#include "exercises/postpositions/gapfill.h"
+
+#include <array>
 
 class QPushButton;
 
-class h02d3 : public Form {
+class h02d3 : public GapFillWindow {
     Q_OBJECT
 public:
+    static constexpr int GapCount = 12;
+
     h02d3();
     void Form_Load() override;
 
-    ExerciseFrame frame;
     QPushButton* Command1;   // Start
     QPushButton* Command3;   // Close
     QPushButton* Command4;   // Solution
@@ -20,4 +23,14 @@ public:
     QPushButton* Command10;  // go to 3: this window
     QPushButton* Command8;   // go to 4
     QPushButton* Command9;   // Char
+
+    // Accepted answers of each gap: any of the three.
+    std::array<QString, GapCount> Answers1, Answers2, Answers3;
+    void postlista();
+    void postblista();
+    void postclista();
+
+protected:
+    bool isRightAnswer(int gap) const override;
+    QString solutionText(int gap) const override;
 };

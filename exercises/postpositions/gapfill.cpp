@@ -1,0 +1,241 @@
+#include "exercises/postpositions/gapfill.h"
+
+#include "input/answerbox.h"
+#include "shell/design.h"
+#include "shell/feedback.h"
+#include "shell/module.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace {
+
+const QString RestartCaption = QStringLiteral("&Restart");
+
+QString objectNameOf(const TextPart& part)
+{
+    return part.index < 0 ? QString::fromUtf8(part.name) : arrayName(part.name, part.index);
+}
+
+void setTextColor(AnswerBox* box, const std::optional<QColor>& color)
+{
+    if (color)
+        setForeColor(box, *color);
+}
+
+}
+
+GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text,
+                             const TwipsRect& next)
+    : Form(id, ExerciseWindowFlags), frame(this, frameDesign)
+{
+    const QFont pieceFont = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
+    const QFont headingFont = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    for (const TextPart& part : text) {
+        const QString caption = QString::fromUtf8(part.caption);
+        QWidget* control = nullptr;
+        switch (part.kind) {
+        case TextPart::Kind::Heading:
+            control = makeLabel(client(), part.name, caption, part.rect, headingFont, part.alignment);
+            break;
+        case TextPart::Kind::Piece:
+            control = makeLabel(client(), part.name, caption, part.rect, pieceFont, part.alignment,
+                                LabelLook::Bordered);
+            setBackColor(control, QColor(255, 255, 255));
+            break;
+        case TextPart::Kind::Gap:
+        case TextPart::Kind::Box: {
+            auto* box = new AnswerBox(client());
+            box->setGeometry(part.rect.toPixels());
+            box->setFont(pieceFont);
+            box->setAlignment(part.alignment | Qt::AlignVCenter);
+            box->setText(caption);
+            if (part.kind == TextPart::Kind::Box) {
+                setBackColor(box, SystemColor::WindowBackground);
+            } else {
+                setBackColor(box, part.look->openBack);
+                if (Text1.size() <= size_t(part.index)) {
+                    Text1.resize(part.index + 1);
+                    looks_.resize(part.index + 1);
+                }
+                Text1[part.index] = box;
+                looks_[part.index] = part.look;
+            }
+            control = box;
+            break;
+        }
+        }
+        control->setObjectName(objectNameOf(part));
+    }
+
+    // A screen reader names each gap and reads the text around it.
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i].kind != TextPart::Kind::Gap)
+            continue;
+        const auto caption = [&](size_t at) {
+            return at < text.size() && text[at].kind != TextPart::Kind::Heading
+                       ? QString::fromUtf8(text[at].caption).trimmed()
+                       : QString();
+        };
+        AnswerBox* gap = Text1[text[i].index];
+        gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(text[i].index + 1).arg(Text1.size()));
+        gap->setAccessibleDescription(QStringLiteral("%1 \u2026 %2").arg(caption(i - 1), caption(i + 1)).trimmed());
+    }
+
+    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), next,
+                          designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+    Command2->setEnabled(false);
+    setDefaultButton(Command2);
+
+    for (int i = 0; i < int(Text1.size()); ++i) {
+        connect(Text1[i], &AnswerBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
+        connect(Text1[i], &AnswerBox::lostFocus, this, [this, i] { Text1_LostFocus(i); });
+    }
+    connect(frame.start, &QPushButton::clicked, this, &GapFillWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &GapFillWindow::Command2_Click);
+    connect(frame.solution, &QPushButton::clicked, this, &GapFillWindow::Command4_Click);
+}
+
+void GapFillWindow::setFocusStops(std::initializer_list<QWidget*> afterGaps)
+{
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* w) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    };
+    for (AnswerBox* gap : Text1)
+        chain(gap);
+    for (QWidget* w : afterGaps)
+        chain(w);
+}
+
+void GapFillWindow::Text1_GotFocus(int gap)
+{
+    // Closing the focused gap makes Qt move the focus on by itself; the search must still start
+    // from the gap just solved.
+    if (checking_)
+        return;
+    CurrentGap = gap;
+}
+
+void GapFillWindow::Text1_LostFocus(int gap)
+{
+    // Only the gap the learner is in, while it is open; a gap that a running check moved the
+    // focus through, or that has just been closed, is not being left by the learner.
+    if (checking_ || gap != CurrentGap || !Text1[gap]->isEnabled() || !checkedOnLeaving(gap)
+        || Text1[gap]->text().isEmpty())
+        return;
+    // Qt has already recorded where the focus is going.
+    QWidget* taker = focusWidget();
+    Command2_Click();
+    dropPendingPress(taker);
+}
+
+void GapFillWindow::Command2_Click()
+{
+    const QScopedValueRollback guard(checking_, true);
+    if (isRightAnswer(CurrentGap))
+        Oke();
+    else
+        Hiba();
+}
+
+void GapFillWindow::Oke()
+{
+    AnswerBox* gap = Text1[CurrentGap];
+    const GapLook* look = looks_[CurrentGap];
+    setBackColor(gap, look->solvedBack);
+    setTextColor(gap, look->solvedText);
+    gap->setEnabled(false);
+    ++SolvedCount;
+    if (SolvedCount == int(Text1.size())) {
+        feedback::message(this,
+                          QStringLiteral("You have completed the exercise. If you want to restart it, click the "
+                                         "\"Restart\" button."),
+                          TitleText, MessageIcon::Stop);
+        frame.start->setText(RestartCaption);
+        frame.solution->setEnabled(false);
+        Command2->setEnabled(false);
+        return;
+    }
+    dodo();
+}
+
+void GapFillWindow::dodo()
+{
+    // Around the ring from the gap just solved; Oke leaves at least one gap open.
+    const int last = int(Text1.size()) - 1;
+    for (int tries = 0; tries <= last; ++tries) {
+        CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
+        if (Text1[CurrentGap]->isEnabled()) {
+            Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void GapFillWindow::Hiba()
+{
+    feedback::beep();
+    feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
+    Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
+}
+
+void GapFillWindow::Command1_Click()
+{
+    if (frame.start->text() == RestartCaption) {
+        for (size_t i = 0; i < Text1.size(); ++i) {
+            Text1[i]->setEnabled(true);
+            Text1[i]->clear();
+            setBackColor(Text1[i], looks_[i]->openBack);
+            setTextColor(Text1[i], looks_[i]->reopenedText);
+        }
+        SolvedCount = 0;
+    }
+    frame.solution->setEnabled(true);
+    Command2->setEnabled(true);
+    startPressed();
+    // A solved gap 0 (Start pressed again before completion) cannot take the focus, so the
+    // press ends here with the focus where it was.
+    Text1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void GapFillWindow::Command4_Click()
+{
+    feedback::message(this, solutionText(CurrentGap), TitleText, MessageIcon::Exclamation);
+    Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
+}
+
+void GapFillWindow::dropPendingPress(QWidget* target)
+{
+    // A mouse press that took the focus from the gap has been answered by the check (its message,
+    // or the move to another gap); it must not go on to click what was pressed, which would
+    // check the next gap or restart a just completed exercise. The press is delivered right after
+    // the focus move; should it not come, the watch ends with this round of events.
+    if (!target || QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    pressTarget_ = target;
+    target->installEventFilter(this);
+    QTimer::singleShot(0, this, [this, watched = QPointer<QWidget>(target)] {
+        if (watched)
+            watched->removeEventFilter(this);
+        if (pressTarget_ == watched)
+            pressTarget_ = nullptr;
+    });
+}
+
+bool GapFillWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pressTarget_ && pressTarget_
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        watched->removeEventFilter(this);
+        pressTarget_ = nullptr;
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}

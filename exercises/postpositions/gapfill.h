@@ -1,0 +1,73 @@
+#pragma once
+// The gap-fill mechanics of exercises 3 and 4: texts laid out as strips of fixed pieces with
+// answer gaps between them, each gap checked on its own when it is left or Next is pressed.
+#include "shell/frame.h"
+
+#include <QColor>
+#include <QPointer>
+#include <optional>
+#include <span>
+#include <vector>
+
+class AnswerBox;
+class QPushButton;
+
+// Colours of one kind of gap; an unset text colour is left as it is.
+struct GapLook {
+    QColor openBack;
+    QColor solvedBack;
+    std::optional<QColor> solvedText;
+    std::optional<QColor> reopenedText;  // at Restart
+};
+
+// One control of the exercise text, in reading order.
+struct TextPart {
+    enum class Kind { Heading, Piece, Gap, Box } kind;
+    const char* name;
+    int index;  // member of a control array, or -1
+    const char* caption;
+    TwipsRect rect;
+    Qt::Alignment alignment;
+    const GapLook* look = nullptr;  // gaps only
+};
+
+class GapFillWindow : public Form {
+    Q_OBJECT
+public:
+    ExerciseFrame frame;
+    std::vector<AnswerBox*> Text1;  // the gaps; the index is the gap number
+    QPushButton* Command2;          // Next
+    int CurrentGap = 0;
+    int SolvedCount = 0;
+
+    void Text1_GotFocus(int gap);
+    void Text1_LostFocus(int gap);
+    void Command1_Click();  // Start, Restart
+    void Command2_Click();  // Next: the check of the current gap
+    void Command4_Click();  // Solution
+    void Oke();
+    void dodo();
+    void Hiba();
+
+protected:
+    GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text, const TwipsRect& next);
+
+    // The gaps first, in gap order, then the other focus stops in the order given.
+    void setFocusStops(std::initializer_list<QWidget*> afterGaps);
+
+    virtual bool isRightAnswer(int gap) const = 0;
+    virtual QString solutionText(int gap) const = 0;
+    virtual bool checkedOnLeaving(int) const { return true; }
+    // Runs on every press of Start, just before gap 0 is given the focus.
+    virtual void startPressed() {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void dropPendingPress(QWidget* target);
+
+    std::vector<const GapLook*> looks_;
+    // Set while a check runs: the focus moves it makes itself are not the learner's.
+    bool checking_ = false;
+    QPointer<QWidget> pressTarget_;
+};
