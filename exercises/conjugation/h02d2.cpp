@@ -268,7 +268,6 @@ void h02d2::AcceptAnswer()
     setCaption(Label1, QString());
     SolvedCount = 0;
     Command4->setEnabled(false);
-    Command2->setEnabled(false);
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
     Command1->setFocus(Qt::OtherFocusReason);
