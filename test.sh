@@ -13,7 +13,7 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSORA_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE no-sanitize
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE memcheck
 
 # The Debian package: built, checked by lintian, unpacked and started.
 (cd build/test && cpack -G DEB >/dev/null)

@@ -1,7 +1,9 @@
 #include "shell/design.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -30,26 +32,44 @@ void applyProgramLook()
     p.setColor(QPalette::WindowText, SystemColor::WindowText);
     p.setColor(QPalette::Text, SystemColor::WindowText);
     p.setColor(QPalette::ButtonText, SystemColor::ButtonText);
+    // Disabled controls show grey text, as the learner expects of a control that cannot be used.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, SystemColor::GrayText);
     QApplication::setPalette(p);
     QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
 }
 
+namespace {
+
+// The palette role a control paints its face or its text with; only that role changes, so a
+// window's colour does not pass on to the buttons and boxes it holds.
+bool isButton(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w); }
+bool isTextBox(const QWidget* w) { return qobject_cast<const QLineEdit*>(w); }
+
+}
+
 void setBackColor(QWidget* w, const QColor& c)
 {
+    const QPalette::ColorRole role = isButton(w) ? QPalette::Button : isTextBox(w) ? QPalette::Base : QPalette::Window;
     QPalette p = w->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            p.setColor(group, role, c);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, role, c);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
+    if (role == QPalette::Window)
+        w->setAutoFillBackground(true);
 }
 
 void setForeColor(QWidget* w, const QColor& c)
 {
+    const QPalette::ColorRole role =
+        isButton(w) ? QPalette::ButtonText : isTextBox(w) ? QPalette::Text : QPalette::WindowText;
     QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            p.setColor(group, role, c);
+    // A text box keeps its colour when disabled (a solved gap keeps its text colour); buttons and
+    // labels grey out.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, role, c);
+    if (isTextBox(w))
+        p.setColor(QPalette::Disabled, role, c);
     w->setPalette(p);
 }
 

@@ -21,6 +21,7 @@ inline const QColor ButtonFace{192, 192, 192};
 inline const QColor WindowBackground{255, 255, 255};
 inline const QColor WindowText{0, 0, 0};
 inline const QColor ButtonText{0, 0, 0};
+inline const QColor GrayText{128, 128, 128};
 }
 
 // The application's look: one style and palette on every desktop.

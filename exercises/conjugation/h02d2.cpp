@@ -134,7 +134,6 @@ h02d2::h02d2()
     Text2->setAccessibleDescription(QStringLiteral("Type the personal ending of the verb"));
 
     Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), {3840, 4560, 1215, 495}, sans(9.75));
-    setBackColor(Command2, SystemColor::ButtonFace);  // its own default colours, not the window's
     Command2->setEnabled(false);
     setDefaultButton(Command2);
 

@@ -388,6 +388,20 @@ private slots:
         QVERIFY(w->findChild<QAction*>("mnuabout"));
     }
 
+    void windowColoursStayOnTheWindowAndDisabledButtonsGreyOut()
+    {
+        ProgramSession session;
+        startToMenu()->Button3->click();
+        settle();
+        Form* w = forms::find(FormId::h02d3);
+        QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(224, 224, 224));
+        auto* charButton = button(FormId::h02d3, "Command9");
+        QCOMPARE(charButton->palette().color(QPalette::Button), SystemColor::ButtonFace);
+        auto* own = button(FormId::h02d3, "Command10");
+        QCOMPARE(own->palette().color(QPalette::Disabled, QPalette::ButtonText), SystemColor::GrayText);
+        QCOMPARE(own->palette().color(QPalette::Active, QPalette::ButtonText), SystemColor::ButtonText);
+    }
+
     void closingAnExerciseByItsTitleBarLeavesTheBackground()
     {
         ProgramSession session;
