@@ -1,5 +1,7 @@
 #include "exercises/suffixes/h02d4.h"
 
+#include "input/answerbox.h"
+#include "input/answers.h"
 #include "shell/design.h"
 #include "shell/module.h"
 
@@ -29,15 +31,86 @@ const FrameDesign Design{
     {false, false, false, false, true},
 };
 
+constexpr const char* Stem = "francia";
+const QString CompoundAnswer = QStringLiteral("franciául");
+
+// The endings "ul" and "ül" keep their colour when solved; the verb endings turn red.
+const GapLook Adverbial{{255, 224, 192}, {255, 224, 192}, std::nullopt, std::nullopt};
+const GapLook Verbal{{255, 192, 192}, {255, 192, 204}, QColor(255, 0, 0), QColor(0, 0, 0)};
+
+using K = TextPart::Kind;
+constexpr Qt::Alignment Left = Qt::AlignLeft, Centre = Qt::AlignHCenter, Right = Qt::AlignRight;
+
+// Reading order. A piece ending in a stem is right-aligned so the stem meets its ending's gap.
+const TextPart Text[] = {
+    {K::Heading, "Label2", 0, "4. Put in the right suffixes.", {120, 600, 3735, 495}, Left},
+    {K::Piece, "Label1", 0, "Én Nagy János", {600, 1080, 1935, 375}, Centre},
+    {K::Gap, "Text1", 0, "", {2520, 1080, 975, 405}, Centre, &Verbal},
+    {K::Piece, "Label1", 1, ".  Nem ül", {3480, 1080, 1335, 375}, Right},
+    {K::Gap, "Text1", 1, "", {4800, 1080, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 2, ".  Az asztal mellett áll", {5280, 1080, 2535, 375}, Right},
+    {K::Gap, "Text1", 2, "", {7800, 1080, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 3, ",  és", {8280, 1080, 615, 375}, Centre},
+    {K::Piece, "Label1", 4, "beszél", {600, 1680, 975, 375}, Right},
+    {K::Gap, "Text1", 3, "", {1560, 1680, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 5, ".  Te beszél", {2040, 1680, 1455, 375}, Right},
+    {K::Gap, "Text1", 4, "", {3480, 1680, 495, 405}, Left, &Verbal},
+    {K::Box, "Text2", -1, Stem, {3960, 1680, 975, 405}, Right},
+    {K::Gap, "Text1", 5, "", {4920, 1680, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 6, "?  Én csak magyar", {5400, 1680, 2175, 375}, Right},
+    {K::Gap, "Text1", 6, "", {7560, 1680, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 7, "és", {8040, 1680, 615, 375}, Centre},
+    {K::Piece, "Label1", 8, "német", {600, 2280, 855, 375}, Right},
+    {K::Gap, "Text1", 7, "", {1440, 2280, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 9, "beszél", {1920, 2280, 855, 375}, Right},
+    {K::Gap, "Text1", 8, "", {2760, 2280, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 10, ".  Ki beszél", {3240, 2280, 1335, 375}, Right},
+    {K::Gap, "Text1", 9, "", {4560, 2280, 495, 405}, Centre, &Verbal},
+    {K::Piece, "Label1", 11, "itt angol", {5040, 2280, 1095, 375}, Right},
+    {K::Gap, "Text1", 10, "", {6120, 2280, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 12, "?  Az újságíró.", {6600, 2280, 1815, 375}, Left},
+    {K::Piece, "Label1", 13, "Ő beszél", {600, 2880, 1215, 375}, Right},
+    {K::Gap, "Text1", 11, "", {1800, 2880, 495, 405}, Centre, &Verbal},
+    {K::Piece, "Label1", 14, "angol", {2280, 2880, 855, 375}, Right},
+    {K::Gap, "Text1", 12, "", {3120, 2880, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 15, ", lengyel", {3600, 2880, 1095, 375}, Right},
+    {K::Gap, "Text1", 13, "", {4680, 2880, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 16, ", spanyol", {5160, 2880, 1215, 375}, Right},
+    {K::Gap, "Text1", 14, "", {6360, 2880, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 17, "és arab", {6840, 2880, 975, 375}, Right},
+    {K::Gap, "Text1", 15, "", {7800, 2880, 495, 405}, Left, &Adverbial},
+    {K::Piece, "Label1", 18, ". ", {8280, 2880, 255, 375}, Left},
+    {K::Piece, "Label1", 19, "Hol", {600, 3480, 615, 375}, Centre},
+    {K::Gap, "Text1", 16, "", {1200, 3480, 855, 405}, Centre, &Verbal},
+    {K::Piece, "Label1", 20, "Péter?  Ő az épület előtt vár", {2040, 3480, 3375, 375}, Right},
+    {K::Gap, "Text1", 17, "", {5400, 3480, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 21, ". Éva nem vár.  A folyó", {5880, 3480, 2655, 375}, Left},
+    {K::Piece, "Label1", 22, "mellett sétál", {600, 4200, 1455, 375}, Right},
+    {K::Gap, "Text1", 18, "", {2040, 4200, 495, 405}, Centre, &Verbal},
+    {K::Piece, "Label1", 23, ". Én nem vár", {2520, 4200, 1575, 375}, Right},
+    {K::Gap, "Text1", 19, "", {4080, 4200, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 24, "és nem sétál", {4560, 4200, 1575, 375}, Right},
+    {K::Gap, "Text1", 20, "", {6120, 4200, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 25, ". Siet", {6600, 4200, 735, 375}, Right},
+    {K::Gap, "Text1", 21, "", {7320, 4200, 495, 405}, Left, &Verbal},
+    {K::Piece, "Label1", 26, ".", {7800, 4200, 375, 375}, Left},
+};
+
+// Gap 5 is checked by its compound rule; its entry names the ending for Solution.
+const std::array<const char*, h02d4::GapCount> Table1{
+    "vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül", "ek", "",   "ul",
+    "",       "ul", "ül", "ul", "ul", "van", "",  "",   "ok", "ok", "ek"};
+
 QString howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
 
 }
 
 h02d4::h02d4()
-    : Form(FormId::h02d4, ExerciseWindowFlags), frame(this, Design), Command1(frame.start), Command3(frame.close),
-      Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
-      Command7(frame.gotoButtons[2]), Command8(frame.gotoButtons[3]), Command9(frame.gotoButtons[4]),
-      Command10(frame.charButton)
+    : GapFillWindow(FormId::h02d4, Design, Text, {3840, 4680, 1095, 495}), Command1(frame.start),
+      Command3(frame.close), Command4(frame.solution), Command5(frame.gotoButtons[0]),
+      Command6(frame.gotoButtons[1]), Command7(frame.gotoButtons[2]), Command8(frame.gotoButtons[3]),
+      Command9(frame.gotoButtons[4]), Command10(frame.charButton),
+      Text2(client()->findChild<AnswerBox*>(QStringLiteral("Text2")))
 {
     setObjectName(QStringLiteral("h02d4"));
     setBackColor(client(), QColor(224, 224, 224));
@@ -46,14 +119,40 @@ h02d4::h02d4()
     move(TwipsRect{2100, 2010, 0, 0}.toPixels().topLeft());
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
+    Text2->setAccessibleName(QStringLiteral("Stem before gap 6"));
+    Text2->setAccessibleDescription(QStringLiteral("Part of the word that gap 6 completes; it can be changed"));
+    setFocusStops({Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Text2, Command10,
+                   Command9});
 }
 
 void h02d4::Form_Load()
 {
     CenterForm(*this);
     frame.onTopSwitch();
+    postlista();
     SetSharedTexts();
     TitleText += QStringLiteral(" 4.");
     setWindowTitle(TitleText);
     Command9->setEnabled(false);
 }
+
+void h02d4::postlista()
+{
+    for (int i = 0; i < GapCount; ++i)
+        Answers1[i] = QString::fromUtf8(Table1[i]);
+}
+
+bool h02d4::isRightAnswer(int gap) const
+{
+    // Any split of "franciául" between the stem box and gap 5 is right.
+    if (gap == CompoundGap)
+        return sameAnswer(trimSpaces(Text2->text()) + trimSpaces(Text1[gap]->text()), CompoundAnswer);
+    return sameAnswer(trimSpaces(Text1[gap]->text()), Answers1[gap]);
+}
+
+QString h02d4::solutionText(int gap) const { return QStringLiteral("The correct form is: ") + Answers1[gap]; }
+
+// Gap 5 is only checked by Next: leaving it for the stem box in front must not judge it.
+bool h02d4::checkedOnLeaving(int gap) const { return gap != CompoundGap; }
+
+void h02d4::startPressed() { Text2->setText(QString::fromUtf8(Stem)); }

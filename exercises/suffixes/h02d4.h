@@ -1,16 +1,20 @@
 #pragma once
 // Exercise 4: verbal and adverbial suffixes filled into the gaps of a short text.
-#include "shell/frame.h"
+#include "exercises/postpositions/gapfill.h"
+
+#include <array>
 
 class QPushButton;
 
-class h02d4 : public Form {
+class h02d4 : public GapFillWindow {
     Q_OBJECT
 public:
+    static constexpr int GapCount = 22;
+    static constexpr int CompoundGap = 5;
+
     h02d4();
     void Form_Load() override;
 
-    ExerciseFrame frame;
     QPushButton* Command1;   // Start
     QPushButton* Command3;   // Close
     QPushButton* Command4;   // Solution
@@ -20,4 +24,15 @@ public:
     QPushButton* Command8;   // go to 3
     QPushButton* Command9;   // go to 4: this window
     QPushButton* Command10;  // Char
+    AnswerBox* Text2;        // the stem in front of gap 5, which the learner may have to change
+
+    // The one accepted answer of each gap; empty where the gap must stay empty.
+    std::array<QString, GapCount> Answers1;
+    void postlista();
+
+protected:
+    bool isRightAnswer(int gap) const override;
+    QString solutionText(int gap) const override;
+    bool checkedOnLeaving(int gap) const override;
+    void startPressed() override;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // Driving a gap-fill window as the learner does: keys go where the focus is, the mouse clicks,
 // and real message boxes are dismissed as they come up.
+#include "shell/forms.h"
+#include "tests/support/testsupport.h"
+
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -25,6 +28,20 @@ inline void typeKeys(const QString& keys)
 }
 inline void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+inline QColor backColor(QWidget* w) { return w->palette().color(QPalette::Base); }
+inline QColor textColor(QWidget* w) { return w->palette().color(QPalette::Text); }
+
+// The window shown and active, with the focus in gap 0; Start pressed when asked for.
+template <class W> W* openExercise(FormId id, bool pressStart = false)
+{
+    auto* w = static_cast<W*>(forms::show(id));
+    if (!w || !activate(w))
+        return nullptr;
+    if (pressStart)
+        click(w->Command1);
+    return w;
+}
 
 // Dismisses each real message box with its OK button and keeps what it said.
 class BoxCloser : public QObject {

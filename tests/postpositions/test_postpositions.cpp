@@ -25,23 +25,8 @@ const QStringList RightKeys{"fent", "bent", "ott", "mellett", "f0l0tt", "alatt",
 
 enum class Leave { Enter, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
 
-h02d3* openExercise()
-{
-    auto* w = static_cast<h02d3*>(forms::show(FormId::h02d3));
-    if (w && !activate(w))
-        return nullptr;
-    return w;
-}
-
-h02d3* startExercise()
-{
-    h02d3* w = openExercise();
-    if (w)
-        click(w->Command1);
-    return w;
-}
-
-QColor back(QWidget* w) { return w->palette().color(QPalette::Base); }
+h02d3* openExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02d3); }
+h02d3* startExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02d3, true); }
 
 void leaveBy(h02d3* w, Leave way)
 {
@@ -105,7 +90,7 @@ private slots:
         for (AnswerBox* gap : w->Text1) {
             QVERIFY(gap->isEnabled());
             QVERIFY(gap->text().isEmpty());
-            QCOMPARE(back(gap), Open);
+            QCOMPARE(backColor(gap), Open);
         }
 
         auto* piece = child<QLabel>(w, "Label1(0)");
@@ -200,7 +185,7 @@ private slots:
         if (right) {
             QVERIFY(session.feedback.events.isEmpty());
             QVERIFY(!box->isEnabled());
-            QCOMPARE(back(box), Solved);
+            QCOMPARE(backColor(box), Solved);
             QCOMPARE(w->SolvedCount, 1);
             QCOMPARE(w->CurrentGap, gap + 1);
             QCOMPARE(QApplication::focusWidget(), w->Text1[gap + 1]);
@@ -209,7 +194,7 @@ private slots:
             QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Exclamation);
             QCOMPARE(session.feedback.messages.first().title, TitleText);
             QVERIFY(box->isEnabled());
-            QCOMPARE(back(box), Open);
+            QCOMPARE(backColor(box), Open);
             QCOMPARE(w->SolvedCount, 0);
             QCOMPARE(w->CurrentGap, gap);
             QCOMPARE(QApplication::focusWidget(), box);
@@ -250,7 +235,7 @@ private slots:
         QCOMPARE(w->CurrentGap, 9);
         QVERIFY(session.feedback.events.isEmpty());
         for (AnswerBox* gap : w->Text1)
-            QCOMPARE(back(gap), Open);
+            QCOMPARE(backColor(gap), Open);
     }
 
     void rightAnswerMovesToTheNextOpenGap_data()
@@ -344,7 +329,7 @@ private slots:
         QVERIFY(!w->Command4->isEnabled());
         for (int n = 0; n < h02d3::GapCount; ++n) {
             QVERIFY(!w->Text1[n]->isEnabled());
-            QCOMPARE(back(w->Text1[n]), Solved);
+            QCOMPARE(backColor(w->Text1[n]), Solved);
             QCOMPARE(w->Text1[n]->text(), w->Answers1[n]);
         }
 
@@ -354,7 +339,7 @@ private slots:
         for (AnswerBox* gap : w->Text1) {
             QVERIFY(gap->isEnabled());
             QVERIFY(gap->text().isEmpty());
-            QCOMPARE(back(gap), Open);
+            QCOMPARE(backColor(gap), Open);
         }
         QVERIFY(w->Command2->isEnabled());
         QVERIFY(w->Command4->isEnabled());

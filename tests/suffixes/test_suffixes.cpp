@@ -1,0 +1,366 @@
+// Exercise 4 through the real window: what differs from exercise 3 — two kinds of gap, empty
+// answers, the compound gap 5 with its stem box, and Start putting the stem back.
+#include "exercises/suffixes/h02d4.h"
+#include "input/answerbox.h"
+#include "shell/design.h"
+#include "shell/module.h"
+#include "tests/postpositions/gapfill_testing.h"
+#include "tests/support/testsupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace gapfill_testing;
+
+namespace {
+
+const QColor AdverbialOpen(255, 224, 192);
+const QColor VerbalOpen(255, 192, 192);
+const QColor VerbalSolved(255, 192, 204);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QString Completed = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+// Keys for each gap on an English keyboard; gap 5 is right once the stem reads "franciá".
+const QStringList RightKeys{"vagyok", "0k", "ok", "ek", "sz", "ul", "ul", "-l", "ek", "", "ul",
+                            "",       "ul", "-l", "ul", "ul", "van", "", "",  "ok", "ok", "ek"};
+
+bool adverbial(int gap) { return QList<int>{5, 6, 7, 10, 12, 13, 14, 15}.contains(gap); }
+
+h02d4* openExercise() { return gapfill_testing::openExercise<h02d4>(FormId::h02d4); }
+h02d4* startExercise() { return gapfill_testing::openExercise<h02d4>(FormId::h02d4, true); }
+
+// Replaces the stem as the learner does: click, select all, type.
+void retypeStem(h02d4* w, const QString& keys)
+{
+    click(w->Text2);
+    QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
+    if (keys.isEmpty())
+        pressKey(Qt::Key_Delete);
+    else
+        typeKeys(keys);
+}
+
+void verifyOpen(h02d4* w, const QColor& verbalText)
+{
+    for (int gap = 0; gap < h02d4::GapCount; ++gap) {
+        QVERIFY(w->Text1[gap]->isEnabled());
+        QVERIFY(w->Text1[gap]->text().isEmpty());
+        QCOMPARE(backColor(w->Text1[gap]), adverbial(gap) ? AdverbialOpen : VerbalOpen);
+        QCOMPARE(textColor(w->Text1[gap]), adverbial(gap) ? Black : verbalText);
+    }
+}
+
+}
+
+class TestSuffixes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        applyProgramLook();
+        forms::registerForm(FormId::h02d4, [] { return new h02d4; });
+    }
+
+    void opensAsDesigned()
+    {
+        ProgramSession session;
+        h02d4* w = openExercise();
+        QVERIFY(w);
+        QCOMPARE(w->Text1.size(), size_t(22));
+        QCOMPARE(w->windowTitle(), TitleText);
+        QVERIFY(TitleText.endsWith(QStringLiteral(" 4.")));
+        verifyOpen(w, SystemColor::WindowText);
+        QCOMPARE(w->Text1[5]->geometry(), QRect(328, 112, 33, 27));
+        QCOMPARE(w->Text1[5]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(w->Text1[9]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(w->Text1[0]->accessibleName(), QStringLiteral("Gap 1 of 22"));
+        QCOMPARE(w->Text1[5]->accessibleDescription(), QStringLiteral("francia \u2026 ?  Én csak magyar"));
+
+        QCOMPARE(w->Text2->objectName(), QStringLiteral("Text2"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+        QCOMPARE(w->Text2->geometry(), QRect(264, 112, 65, 27));
+        QCOMPARE(w->Text2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(backColor(w->Text2), SystemColor::WindowBackground);
+
+        auto* piece = child<QLabel>(w, "Label1(20)");
+        QCOMPARE(piece->text(), QStringLiteral("Péter?  Ő az épület előtt vár"));
+        QCOMPARE(piece->geometry(), QRect(136, 232, 225, 25));
+        QCOMPARE(piece->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(child<QLabel>(w, "Label1(26)")->text(), QStringLiteral("."));
+        QCOMPARE(child<QLabel>(w, "Label2(0)")->text(), QStringLiteral("4. Put in the right suffixes."));
+
+        QCOMPARE(w->Command4->text(), QStringLiteral("So&lution"));
+        QCOMPARE(w->Command2->geometry(), QRect(256, 312, 73, 33));
+        QVERIFY(w->Command2->isDefault());
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Command4->isEnabled());
+        QVERIFY(!w->Command9->isEnabled());
+        QCOMPARE(w->Answers1[16], QStringLiteral("van"));
+        QVERIFY(w->Answers1[17].isEmpty());
+
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QStringList order;
+        QWidget* stop = w->Text1[0];
+        for (int i = 0; i < 300 && order.size() < 33; ++i, stop = stop->nextInFocusChain())
+            if (stop->focusPolicy() & Qt::TabFocus)
+                order << stop->objectName();
+        QStringList expected;
+        for (int i = 0; i < 22; ++i)
+            expected << QStringLiteral("Text1(%1)").arg(i);
+        expected << "Command1" << "Command4" << "Command5" << "Command6" << "Command7" << "Command8"
+                 << "Command3" << "Command2" << "Text2" << "Command10" << "Command9";
+        QCOMPARE(order, expected);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("byTab");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("0 whole verb") << 0 << "vagyok" << false << true;
+        QTest::newRow("1 ök") << 1 << "0k" << true << true;
+        QTest::newRow("1 ok") << 1 << "ok" << false << false;
+        QTest::newRow("4 verbal") << 4 << "sz" << false << true;
+        QTest::newRow("6 adverbial") << 6 << "ul" << true << true;
+        QTest::newRow("7 ül") << 7 << "-l" << false << true;
+        QTest::newRow("7 ul") << 7 << "ul" << true << false;
+        QTest::newRow("9 empty") << 9 << "" << false << true;
+        QTest::newRow("9 spaces, leaving") << 9 << "   " << true << true;
+        QTest::newRow("9 ek") << 9 << "ek" << false << false;
+        QTest::newRow("11 empty") << 11 << "" << false << true;
+        QTest::newRow("16 van") << 16 << " van " << true << true;
+        QTest::newRow("17 empty") << 17 << "" << false << true;
+        QTest::newRow("18 empty") << 18 << "" << false << true;
+        QTest::newRow("21 wraps") << 21 << "ek" << false << true;
+    }
+    void answers()
+    {
+        QFETCH(int, gap);
+        QFETCH(QString, keys);
+        QFETCH(bool, byTab);
+        QFETCH(bool, right);
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        click(w->Text1[gap]);
+        typeKeys(keys);
+        pressKey(byTab ? Qt::Key_Tab : Qt::Key_Return);
+        AnswerBox* box = w->Text1[gap];
+        if (right) {
+            QVERIFY(session.feedback.events.isEmpty());
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(backColor(box), adverbial(gap) ? AdverbialOpen : VerbalSolved);
+            // An adverbial gap keeps its text colour (greyed while disabled); a verbal one shows red.
+            if (adverbial(gap))
+                QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), Black);
+            else
+                QCOMPARE(textColor(box), Red);
+            QCOMPARE(w->SolvedCount, 1);
+            QCOMPARE(QApplication::focusWidget(), w->Text1[(gap + 1) % h02d4::GapCount]);
+        } else {
+            QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
+            QVERIFY(box->isEnabled());
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(w->SolvedCount, 0);
+        }
+    }
+
+    void tabbingPastAnEmptyGapLeavesItOpen()
+    {
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        click(w->Text1[9]);
+        pressKey(Qt::Key_Tab);
+        QVERIFY(w->Text1[9]->isEnabled());
+        QCOMPARE(w->CurrentGap, 10);
+        QVERIFY(session.feedback.events.isEmpty());
+    }
+
+    void compoundGap_data()
+    {
+        QTest::addColumn<QString>("stemKeys");
+        QTest::addColumn<QString>("gapKeys");
+        QTest::addColumn<bool>("enterInStem");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("stem unchanged") << "francia" << "ul" << false << false;
+        QTest::newRow("stem changed") << "franci'" << "ul" << false << true;
+        QTest::newRow("all in the gap") << "" << "franci'ul" << false << true;
+        QTest::newRow("all in the stem, Enter there") << "franci'ul" << "" << true << true;
+        QTest::newRow("spaces around both") << " franci' " << " ul " << true << true;
+        QTest::newRow("capital ending") << "franci'" << "Ul" << false << false;
+        QTest::newRow("wrong split") << "franci" << "ul" << true << false;
+    }
+    void compoundGap()
+    {
+        QFETCH(QString, stemKeys);
+        QFETCH(QString, gapKeys);
+        QFETCH(bool, enterInStem);
+        QFETCH(bool, right);
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        click(w->Text1[5]);
+        typeKeys(gapKeys);
+        retypeStem(w, stemKeys);  // leaving gap 5 for the stem checks nothing
+        QVERIFY(session.feedback.events.isEmpty());
+        QCOMPARE(w->CurrentGap, 5);
+        if (!enterInStem)
+            click(w->Text1[5]);
+        const QString stem = w->Text2->text();
+        pressKey(Qt::Key_Return);
+        QCOMPARE(w->Text2->text(), stem);
+        if (right) {
+            QVERIFY(session.feedback.events.isEmpty());
+            QVERIFY(!w->Text1[5]->isEnabled());
+            QCOMPARE(backColor(w->Text1[5]), AdverbialOpen);
+            QCOMPARE(QApplication::focusWidget(), w->Text1[6]);
+            QVERIFY(w->Text2->isEnabled());
+        } else {
+            QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
+            QCOMPARE(QApplication::focusWidget(), w->Text1[5]);
+        }
+    }
+
+    void leavingGap5NeverChecksIt()
+    {
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        click(w->Text1[5]);
+        typeKeys("xyz");
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(w->CurrentGap, 6);
+        click(w->Text1[5]);
+        click(w->Text1[3]);
+        click(w->Text1[5]);
+        click(w->Command10);
+        QVERIFY(session.feedback.events.isEmpty());
+        QVERIFY(w->Text1[5]->isEnabled());
+        QCOMPARE(w->CurrentGap, 5);
+        // The stem box is not a gap: the current gap stays the one last entered.
+        click(w->Text1[3]);
+        click(w->Text2);
+        QCOMPARE(w->CurrentGap, 3);
+        click(w->Command4);
+        QCOMPARE(session.feedback.events, QStringList{"The correct form is: ek"});
+    }
+
+    void solution_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("16") << 16 << "The correct form is: van";
+        QTest::newRow("9") << 9 << "The correct form is: ";
+        QTest::newRow("5") << 5 << "The correct form is: ul";
+    }
+    void solution()
+    {
+        QFETCH(int, gap);
+        QFETCH(QString, text);
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        click(w->Text1[gap]);
+        click(w->Command4);
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QCOMPARE(session.feedback.messages.first().text, text);
+        QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Exclamation);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[gap]);
+    }
+
+    void startBeforeCompletionOnlyPutsTheStemBack()
+    {
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        typeKeys("vagyok");
+        pressKey(Qt::Key_Return);
+        retypeStem(w, "franci'");
+        click(w->Command1);
+        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+        QVERIFY(!w->Text1[0]->isEnabled());
+        QCOMPARE(w->SolvedCount, 1);
+        QCOMPARE(QApplication::focusWidget(), w->Command1);  // a solved gap 0 cannot take it
+        QVERIFY(session.feedback.events.isEmpty());
+    }
+
+    void completesOnceAndRestarts_data()
+    {
+        QTest::addColumn<bool>("tabWhereTyped");
+        QTest::addColumn<bool>("clickNext");
+        QTest::newRow("Enter") << false << false;
+        QTest::newRow("Tab out of typed gaps") << true << false;
+        QTest::newRow("click Next") << false << true;
+    }
+    void completesOnceAndRestarts()
+    {
+        QFETCH(bool, tabWhereTyped);
+        QFETCH(bool, clickNext);
+        ProgramSession session;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        retypeStem(w, "franci'");
+        click(w->Text1[0]);
+        for (int n = 0; n < h02d4::GapCount; ++n) {
+            QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
+            typeKeys(RightKeys[n]);
+            if (clickNext)
+                click(w->Command2);
+            else
+                pressKey(tabWhereTyped && n != 5 && !RightKeys[n].isEmpty() ? Qt::Key_Tab : Qt::Key_Return);
+            QCOMPARE(w->SolvedCount, n + 1);
+        }
+        QCOMPARE(session.feedback.events, QStringList{Completed});
+        QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Stop);
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->Command4->isEnabled());
+        QCOMPARE(textColor(w->Text1[0]), Red);
+        QCOMPARE(w->Text2->text(), QStringLiteral("franciá"));
+
+        click(w->Command1);
+        verifyOpen(w, Black);
+        QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
+        QCOMPARE(w->SolvedCount, 0);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(w->Command4->isEnabled());
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+        QCOMPARE(session.feedback.events, QStringList{Completed});
+    }
+
+    void realMessageBoxes()
+    {
+        ProgramSession session;
+        feedback::setSink(nullptr);
+        BoxCloser boxes;
+        h02d4* w = startExercise();
+        QVERIFY(w);
+        typeKeys("x");
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(boxes.texts, QStringList{WrongAnswerText});
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        pressKey(Qt::Key_Backspace);
+
+        retypeStem(w, "franci'");
+        click(w->Text1[0]);
+        for (int n = 0; n < h02d4::GapCount; ++n) {
+            QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
+            typeKeys(RightKeys[n]);
+            pressKey(n != 5 && !RightKeys[n].isEmpty() ? Qt::Key_Tab : Qt::Key_Return);
+            QVERIFY(activate(w));
+        }
+        QCOMPARE(boxes.texts, QStringList({WrongAnswerText, Completed}));
+        QCOMPARE(w->SolvedCount, 22);
+        click(w->Command1);
+        QCOMPARE(w->SolvedCount, 0);
+        QCOMPARE(boxes.texts.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestSuffixes)
+#include "test_suffixes.moc"
