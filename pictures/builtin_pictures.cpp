@@ -1,6 +1,7 @@
 #include "pictures/builtin_pictures.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmapCache>
@@ -8,13 +9,24 @@
 
 namespace {
 
-// Decoded on first use only; QPixmapCache keeps the result for later calls.
-QPixmap resourcePixmap(const QString &name)
+// Every picture has a 1x and a 2x render. The 2x one is used on any screen with a ratio above 1
+// and marked as such, so it keeps the design size in device-independent pixels.
+int screenRatio()
 {
-    const QString path = QStringLiteral(":/pictures/") + name;
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+
+// Decoded on first use only; QPixmapCache keeps the result for later calls. The ratio is part of
+// the resource name and so of the cache key.
+QPixmap resourcePixmap(const QString &name, int ratio = screenRatio())
+{
+    const QString path =
+        QStringLiteral(":/pictures/") + name + (ratio == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
     QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path))
+    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path)) {
+        pixmap.setDevicePixelRatio(ratio);
         QPixmapCache::insert(path, pixmap);
+    }
     return pixmap;
 }
 
@@ -26,18 +38,18 @@ std::optional<QPixmap> LoadBuiltInPicture(PictureKind kind, int number)
     if (!known)
         return std::nullopt;
     const QString prefix = kind == PictureKind::Bitmap ? QStringLiteral("scene-") : QStringLiteral("person-");
-    return resourcePixmap(prefix + QString::number(number) + QStringLiteral(".png"));
+    return resourcePixmap(prefix + QString::number(number));
 }
 
 QPixmap designPicture(DesignPicture which)
 {
     switch (which) {
-    case DesignPicture::LogoFrame1: return resourcePixmap(QStringLiteral("logo-1.png"));
-    case DesignPicture::LogoFrame2: return resourcePixmap(QStringLiteral("logo-2.png"));
-    case DesignPicture::LogoFrame3: return resourcePixmap(QStringLiteral("logo-3.png"));
-    case DesignPicture::Notepad: return resourcePixmap(QStringLiteral("notepad.png"));
-    case DesignPicture::SpeakingHead: return resourcePixmap(QStringLiteral("speaking-head.png"));
-    case DesignPicture::WritingHand: return resourcePixmap(QStringLiteral("writing-hand.png"));
+    case DesignPicture::LogoFrame1: return resourcePixmap(QStringLiteral("logo-1"));
+    case DesignPicture::LogoFrame2: return resourcePixmap(QStringLiteral("logo-2"));
+    case DesignPicture::LogoFrame3: return resourcePixmap(QStringLiteral("logo-3"));
+    case DesignPicture::Notepad: return resourcePixmap(QStringLiteral("notepad"));
+    case DesignPicture::SpeakingHead: return resourcePixmap(QStringLiteral("speaking-head"));
+    case DesignPicture::WritingHand: return resourcePixmap(QStringLiteral("writing-hand"));
     }
     return {};
 }
@@ -45,8 +57,8 @@ QPixmap designPicture(DesignPicture which)
 QIcon applicationIcon()
 {
     QIcon icon;
-    icon.addPixmap(applicationIconPixmap(16));
-    icon.addPixmap(applicationIconPixmap(32));
+    icon.addPixmap(resourcePixmap(QStringLiteral("app-icon-16")));
+    icon.addPixmap(resourcePixmap(QStringLiteral("app-icon")));
     return icon;
 }
 
@@ -54,9 +66,9 @@ QIcon applicationIcon()
 QPixmap applicationIconPixmap(int size)
 {
     if (size == 16)
-        return resourcePixmap(QStringLiteral("app-icon-16.png"));
+        return resourcePixmap(QStringLiteral("app-icon-16"), 1);
     if (size == 32)
-        return resourcePixmap(QStringLiteral("app-icon.png"));
+        return resourcePixmap(QStringLiteral("app-icon"), 1);
     if (size <= 0)
         return {};
     QPixmap pixmap(size, size);
@@ -67,7 +79,8 @@ QPixmap applicationIconPixmap(int size)
     return pixmap;
 }
 
+// The hot spot is in device-independent pixels, so it holds for the 2x pointer too.
 QCursor pointingHandCursor()
 {
-    return QCursor(resourcePixmap(QStringLiteral("pointer.png")), 11, 0);
+    return QCursor(resourcePixmap(QStringLiteral("pointer")), 11, 0);
 }

@@ -1,5 +1,7 @@
 // Developer tool: writes every built-in picture, labelled, onto one PNG for review.
-// usage: contact_sheet OUT.png [SCALE]
+// usage: contact_sheet [--2x] OUT.png [SCALE]
+// --2x shows the renders for high-resolution screens, by running as on a screen with ratio 2;
+// SCALE then defaults to 2, one sheet pixel per picture pixel.
 
 #include "pictures/builtin_pictures.h"
 
@@ -43,12 +45,16 @@ std::vector<Entry> smallPictures()
     };
     for (const auto &[label, which] : design) {
         const QPixmap pixmap = designPicture(which);
-        entries.push_back({QString::fromLatin1(label), pixmap, pixmap.size()});
+        entries.push_back({QString::fromLatin1(label), pixmap, pixmap.deviceIndependentSize().toSize()});
     }
     entries.push_back({QStringLiteral("logo at 33"), designPicture(DesignPicture::LogoFrame1), {33, 33}});
     entries.push_back({QStringLiteral("pointer"), pointingHandCursor().pixmap(), {32, 32}});
-    for (int size : {16, 32, 48, 64})
-        entries.push_back({QStringLiteral("app %1").arg(size), applicationIconPixmap(size), {size, size}});
+    const QIcon icon = applicationIcon();
+    for (int size : {16, 32})
+        entries.push_back({QStringLiteral("app %1").arg(size), icon.pixmap(size), {size, size}});
+    const int ratio = qRound(icon.pixmap(16).devicePixelRatio());
+    for (int size : {48, 64})
+        entries.push_back({QStringLiteral("app %1").arg(size), applicationIconPixmap(size * ratio), {size, size}});
     return entries;
 }
 
@@ -82,13 +88,18 @@ int drawRows(QPainter *painter, const std::vector<Entry> &entries, int top, int 
 
 int main(int argc, char *argv[])
 {
+    const bool doubled = argc > 1 && qstrcmp(argv[1], "--2x") == 0;
+    if (doubled)
+        qputenv("QT_SCALE_FACTOR", "2");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    if (doubled)
+        args.removeAt(1);
     if (args.size() < 2 || args.size() > 3) {
-        QTextStream(stderr) << "usage: contact_sheet OUT.png [SCALE]\n";
+        QTextStream(stderr) << "usage: contact_sheet [--2x] OUT.png [SCALE]\n";
         return 2;
     }
-    const int scale = args.size() == 3 ? std::max(1, args[2].toInt()) : 1;
+    const int scale = args.size() == 3 ? std::max(1, args[2].toInt()) : doubled ? 2 : 1;
     const int width = 4 * (240 * scale + 12) + 12;
     const std::vector<Entry> groups[] = {scenes(), smallPictures()};
 

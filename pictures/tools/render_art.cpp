@@ -7,7 +7,9 @@
 // the vote so thin outlines stay unbroken. The "dither" palette
 // averages the block instead and spreads the shades with a Bayer matrix.
 // An optional stylesheet is appended to the drawing's own <style>, so one
-// drawing can be rendered in more than one colouring.
+// drawing can be rendered in more than one colouring. The outline pixels are
+// then those of the plain drawing: anti-aliased edges blend with the fill
+// colours, and the vote alone could move an outline pixel when they change.
 
 #include <QColor>
 #include <QFile>
@@ -51,9 +53,11 @@ QRgb nearest(const std::vector<QRgb> &palette, int r, int g, int b)
                              [c](QRgb x, QRgb y) { return distance(c, x) < distance(c, y); });
 }
 
-QRgb majorityColour(const QImage &big, int x, int y, const std::vector<QRgb> &palette)
+using Votes = std::map<QRgb, int>;
+
+Votes blockVotes(const QImage &big, int x, int y, const std::vector<QRgb> &palette)
 {
-    std::map<QRgb, int> votes;
+    Votes votes;
     for (int dy = 0; dy < kScale; ++dy) {
         const auto *line = reinterpret_cast<const QRgb *>(big.constScanLine(y * kScale + dy));
         for (int dx = 0; dx < kScale; ++dx) {
@@ -62,9 +66,26 @@ QRgb majorityColour(const QImage &big, int x, int y, const std::vector<QRgb> &pa
             votes[c] += c == kOutline ? 2 : 1;
         }
     }
+    return votes;
+}
+
+QRgb winner(const Votes &votes)
+{
     return std::max_element(votes.begin(), votes.end(),
                             [](const auto &a, const auto &b) { return a.second < b.second; })
         ->first;
+}
+
+// `plain`, given when `big` is recoloured, is the drawing before that and decides the outline.
+QRgb majorityColour(const QImage &big, const QImage *plain, int x, int y, const std::vector<QRgb> &palette)
+{
+    Votes votes = blockVotes(big, x, y, palette);
+    if (!plain)
+        return winner(votes);
+    if (winner(blockVotes(*plain, x, y, palette)) == kOutline)
+        return kOutline;
+    votes.erase(kOutline);
+    return votes.empty() ? kOutline : winner(votes);
 }
 
 QRgb ditheredColour(const QImage &big, int x, int y, const std::vector<QRgb> &palette)
@@ -101,8 +122,10 @@ int main(int argc, char *argv[])
         err << "usage: render_art IN.svg OUT.png WIDTH HEIGHT scene|vga16|dither [STYLE.css]\n";
         return 2;
     }
-    QByteArray drawing = readFile(args[1]);
-    if (args.size() == 7) {
+    const QByteArray plain = readFile(args[1]);
+    QByteArray drawing = plain;
+    const bool recoloured = args.size() == 7;
+    if (recoloured) {
         const qsizetype end = drawing.indexOf("</style>");
         if (end < 0) {
             err << "render_art: " << args[1] << " has no <style> to extend\n";
@@ -110,27 +133,32 @@ int main(int argc, char *argv[])
         }
         drawing.insert(end, readFile(args[6]));
     }
-    QSvgRenderer svg(drawing);
-    if (drawing.isEmpty() || !svg.isValid()) {
-        err << "render_art: cannot read " << args[1] << '\n';
-        return 1;
-    }
     const int width = args[3].toInt(), height = args[4].toInt();
     const std::vector<QRgb> &palette = kPalettes.at(args[5]);
     const bool dither = args[5] == "dither";
-
-    QImage big(width * kScale, height * kScale, QImage::Format_ARGB32);
-    big.fill(dither ? Qt::white : Qt::transparent);
-    {
-        QPainter painter(&big);
+    const auto render = [&](const QByteArray &source, QImage *image) {
+        QSvgRenderer svg(source);
+        if (source.isEmpty() || !svg.isValid())
+            return false;
+        *image = QImage(width * kScale, height * kScale, QImage::Format_ARGB32);
+        image->fill(dither ? Qt::white : Qt::transparent);
+        QPainter painter(image);
         svg.render(&painter);
+        return true;
+    };
+    QImage big, outlines;
+    if (!render(drawing, &big) || (recoloured && !render(plain, &outlines))) {
+        err << "render_art: cannot read " << args[1] << '\n';
+        return 1;
     }
+    const QImage *plainOutlines = recoloured ? &outlines : nullptr;
 
     std::vector<QRgb> pixels;
     pixels.reserve(size_t(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.push_back(dither ? ditheredColour(big, x, y, palette) : majorityColour(big, x, y, palette));
+            pixels.push_back(dither ? ditheredColour(big, x, y, palette)
+                                    : majorityColour(big, plainOutlines, x, y, palette));
 
     QList<QRgb> table;
     for (QRgb c : pixels)

@@ -1,6 +1,7 @@
 #include "pictures/builtin_pictures.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
@@ -18,6 +19,22 @@ QSet<QRgb> coloursOf(const QPixmap &pixmap)
     return colours;
 }
 
+// The ratio the pictures must come at, from the environment the test was started in: the
+// offscreen screen has ratio 1, so only QT_SCALE_FACTOR can raise it.
+int expectedRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() > 1 ? 2 : 1;
+}
+
+// A picture for the screen: the render at the expected ratio, the design size in device-independent pixels.
+void verifyScreenPicture(const QPixmap &picture, QSize designSize)
+{
+    const int ratio = expectedRatio();
+    QCOMPARE(picture.size(), designSize * ratio);
+    QCOMPARE(picture.devicePixelRatio(), qreal(ratio));
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(designSize));
+}
+
 bool fullyOpaque(const QSet<QRgb> &colours)
 {
     return std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
@@ -29,6 +46,7 @@ class TestPictures : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void numberedPicturesLoad_data();
     void numberedPicturesLoad();
     void unknownPicturesFail_data();
@@ -40,6 +58,12 @@ private slots:
     void applicationIcon();
     void pointer();
 };
+
+void TestPictures::initTestCase()
+{
+    // run at the ratio the environment asks for, or the checks below would not cover that render
+    QCOMPARE(qGuiApp->devicePixelRatio() > 1 ? 2 : 1, expectedRatio());
+}
 
 void TestPictures::numberedPicturesLoad_data()
 {
@@ -61,7 +85,7 @@ void TestPictures::numberedPicturesLoad()
     QFETCH(int, maxColours);
     const std::optional<QPixmap> picture = LoadBuiltInPicture(kind, number);
     QVERIFY(picture.has_value());
-    QCOMPARE(picture->size(), size);
+    verifyScreenPicture(*picture, size);
     const QSet<QRgb> colours = coloursOf(*picture);
     QVERIFY2(colours.size() <= maxColours, qPrintable(QString::number(colours.size())));
     QVERIFY(fullyOpaque(colours));
@@ -129,7 +153,7 @@ void TestPictures::designPictures()
     QFETCH(int, maxColours);
     QFETCH(bool, transparentCorner);
     const QPixmap picture = designPicture(which);
-    QCOMPARE(picture.size(), size);
+    verifyScreenPicture(picture, size);
     QSet<QRgb> colours = coloursOf(picture);
     colours.remove(qRgba(0, 0, 0, 0));
     QVERIFY(colours.size() <= maxColours);
@@ -148,8 +172,20 @@ void TestPictures::applicationIcon()
         QVERIFY(allowed.contains(coloursOf(pixmap)));
         QCOMPARE(qAlpha(pixmap.toImage().pixel(0, 0)), 0);
     }
-    const QList<QSize> sizes = ::applicationIcon().availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+    const QIcon icon = ::applicationIcon();
+    for (int size : {16, 32}) {
+        const QPixmap pixmap = icon.pixmap(size);
+        verifyScreenPicture(pixmap, {size, size});
+        QVERIFY(allowed.contains(coloursOf(pixmap)));
+        QCOMPARE(qAlpha(pixmap.toImage().pixel(0, 0)), 0);
+    }
+    // the 16 is a drawing of its own, not the 32 scaled down, and its 2x render is made of 2x2 blocks
+    QImage blocks = applicationIconPixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    blocks = blocks.scaled(blocks.size() * expectedRatio());
+    blocks.setDevicePixelRatio(expectedRatio());
+    QCOMPARE(icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32), blocks);
+    const QList<QSize> sizes = icon.availableSizes(); // in device pixels
+    QVERIFY(sizes.contains(QSize(16, 16) * expectedRatio()) && sizes.contains(QSize(32, 32) * expectedRatio()));
     for (int size : {48, 256}) {
         const QImage large = applicationIconPixmap(size).toImage();
         QCOMPARE(large.size(), QSize(size, size));
@@ -161,10 +197,11 @@ void TestPictures::applicationIcon()
 void TestPictures::pointer()
 {
     const QCursor cursor = pointingHandCursor();
+    verifyScreenPicture(cursor.pixmap(), {32, 32});
     const QImage image = cursor.pixmap().toImage();
-    QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(cursor.hotSpot())), 255);
+    QCOMPARE(cursor.hotSpot(), QPoint(11, 0)); // device-independent, whatever the ratio
+    QCOMPARE(qAlpha(image.pixel(cursor.hotSpot() * expectedRatio())), 255);
 }
 
 QTEST_MAIN(TestPictures)
