@@ -8,7 +8,7 @@ import time
 
 
 def _run(*args):
-    return subprocess.run(args, capture_output=True, text=True).stdout.strip()
+    return subprocess.run(args, capture_output=True, text=True).stdout.strip("\n")
 
 
 class Desktop:
@@ -64,7 +64,8 @@ class Desktop:
 
     # Windows, by their exact title.
     def windows(self, title):
-        ids = _run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$").split()
+        # Titles hold regex characters and runs of spaces: match them exactly here.
+        ids = _run("xdotool", "search", "--onlyvisible", "--name", ".").split()
         return [i for i in ids if _run("xdotool", "getwindowname", i) == title]
 
     def window(self, title, timeout=10):
