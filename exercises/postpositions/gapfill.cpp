@@ -130,10 +130,13 @@ void GapFillWindow::Text1_LostFocus(int gap)
     if (checking_ || gap != CurrentGap || !Text1[gap]->isEnabled() || !checkedOnLeaving(gap)
         || Text1[gap]->text().isEmpty())
         return;
-    // Qt has already recorded where the focus is going.
+    // Qt has already recorded where the focus is going; a mouse press that moved it is read now,
+    // as the learner may let go of the button while a message is open.
     QWidget* taker = focusWidget();
+    const bool byMousePress = QGuiApplication::mouseButtons() != Qt::NoButton;
     Command2_Click();
-    dropPendingPress(taker);
+    if (byMousePress)
+        dropPendingPress(taker);
 }
 
 void GapFillWindow::Command2_Click()
@@ -217,7 +220,7 @@ void GapFillWindow::dropPendingPress(QWidget* target)
     // or the move to another gap); it must not go on to click what was pressed, which would
     // check the next gap or restart a just completed exercise. The press is delivered right after
     // the focus move; should it not come, the watch ends with this round of events.
-    if (!target || QGuiApplication::mouseButtons() == Qt::NoButton)
+    if (!target)
         return;
     pressTarget_ = target;
     target->installEventFilter(this);

@@ -23,7 +23,7 @@ const QString Completed = QStringLiteral(
 const QStringList RightKeys{"fent", "bent", "ott", "mellett", "f0l0tt", "alatt",
                             "el[tt", "mellett", "m0g0tt", "el[tt", "mellett", "k0z0tt"};
 
-enum class Leave { Enter, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
+enum class Leave { Enter, AccessKey, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
 
 h02d3* openExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02d3); }
 h02d3* startExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02d3, true); }
@@ -32,6 +32,10 @@ void leaveBy(h02d3* w, Leave way)
 {
     switch (way) {
     case Leave::Enter: pressKey(Qt::Key_Return); break;
+    case Leave::AccessKey:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(300);  // an access key clicks after a short delay
+        break;
     case Leave::Tab: pressKey(Qt::Key_Tab); break;
     case Leave::ClickNextGap: {
         // into an open gap other than the one the search will choose
@@ -147,6 +151,8 @@ private slots:
         QTest::addColumn<bool>("right");
         QTest::newRow("gap 0 by Enter") << 0 << "fent" << Leave::Enter << true;
         QTest::newRow("gap 0 by Tab") << 0 << "fent" << Leave::Tab << true;
+        QTest::newRow("gap 0 by the access key of Next") << 0 << "fent" << Leave::AccessKey << true;
+        QTest::newRow("wrong by the access key of Next") << 0 << "fen" << Leave::AccessKey << false;
         QTest::newRow("spaces are trimmed") << 0 << "  fent  " << Leave::Enter << true;
         QTest::newRow("case is kept") << 0 << "Fent" << Leave::Enter << false;
         QTest::newRow("full stop") << 0 << "fent." << Leave::Tab << false;
@@ -477,6 +483,13 @@ private slots:
         QVERIFY(activate(w));
         QCOMPARE(boxes.texts.size(), 2);
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+
+        // A click on Next leaves the gap first; that check is the only one.
+        click(w->Command2);
+        QCOMPARE(boxes.texts.mid(2), QStringList{WrongAnswerText});
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QVERIFY(!w->Command2->isDown());
         pressKey(Qt::Key_Backspace);
 
         for (int n = 0; n < h02d3::GapCount; ++n) {
@@ -485,14 +498,14 @@ private slots:
             pressKey(n % 2 ? Qt::Key_Tab : Qt::Key_Return);
             QVERIFY(activate(w));
         }
-        QCOMPARE(boxes.texts.mid(2), QStringList{Completed});
+        QCOMPARE(boxes.texts.mid(3), QStringList{Completed});
         QCOMPARE(boxes.icons.last(), QMessageBox::Critical);
         QCOMPARE(w->SolvedCount, 12);
         QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
         click(w->Command1);
         QCOMPARE(w->SolvedCount, 0);
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-        QCOMPARE(boxes.texts.size(), 3);
+        QCOMPARE(boxes.texts.size(), 4);
     }
 };
 
