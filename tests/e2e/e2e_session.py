@@ -30,7 +30,9 @@ def main(binary):
               "the background window is maximised")
         check("_NET_WM_STATE_ABOVE" in desk.state(menu), "the menu is topmost")
         x, y, w, h = desk.geometry(menu)
-        check(abs((x + w / 2) - 640) <= 20 and abs((y + h / 2) - 512) <= 30, "the menu is centred")
+        # Centred before the window manager's frame is known: within the frame's size.
+        check(abs((x + w / 2) - 640) <= 15 and abs((y + h / 2) - 512) <= 15,
+              "the menu is centred (at %d, %d, %d x %d)" % (x, y, w, h))
 
         # Exercise 3 by its access key; the menu goes, the exercise is topmost.
         desk.wait(lambda: desk.active() == menu, 5, "the menu to be active")
@@ -43,7 +45,9 @@ def main(binary):
         program = accessible_app()
         gap = lambda n: find_accessible(program, "Gap %d of 12" % n)
 
-        # Gap 1 right by Tab; the focus moves on to gap 2.
+        # Start, then gap 1 right by Tab; the focus moves on to gap 2.
+        desk.keys("alt+s")
+        desk.wait(lambda: has_state(gap(1), "STATE_FOCUSED"), 5, "the focus in gap 1")
         desk.type("fent")
         desk.keys("Tab")
         desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 5, "gap 1 to close")

@@ -84,9 +84,13 @@ class Desktop:
 
     @staticmethod
     def geometry(wid):
-        out = _run("xdotool", "getwindowgeometry", "--shell", wid)
-        values = dict(line.split("=") for line in out.splitlines())
-        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        """The window's outer rectangle on the screen, the window manager's frame included."""
+        info = _run("xwininfo", "-id", wid)
+        value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        extents = re.findall(r"\d+", _run("xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1])
+        left, right, top, bottom = (int(e) for e in extents) if len(extents) == 4 else (0, 0, 0, 0)
+        return (value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+                value("Width") + left + right, value("Height") + top + bottom)
 
     # The learner's keyboard.
     @staticmethod
