@@ -1,0 +1,12 @@
+// The floor program the benchmark compares the real one with.
+#include "floorwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    FloorWindow window;
+    window.show();
+    return app.exec();
+}
