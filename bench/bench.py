@@ -142,6 +142,7 @@ def main():
             values("startup_floor", "start.painted")),
         Row("splash shown → menu shown, minus the 800 ms asked", "ms",
             difference("outside", "map:" + MENU, "map:" + SPLASH, SPLASH_MS)),
+        Row("splash timer tick → menu painted", "ms", values("startup", "menu.after_timer")),
         Row("navigation: click → target shown, source gone", "ms", values("drive", "nav.shown"),
             values("drive_floor", "nav.shown"), frame),
         Row("navigation: click → target painted", "ms", values("drive", "nav.painted"),

@@ -237,6 +237,25 @@ void waitShown(QWidget* w)
     bench()->idle(100);
 }
 
+// Notes when a timer's tick arrives, before its handlers run.
+class TimerWatch : public QObject {
+public:
+    TimerWatch(QTimer* timer, qint64& at) : at_(at)
+    {
+        if (timer)
+            timer->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && at_ < 0)
+            at_ = nowNs();
+        return false;
+    }
+
+private:
+    qint64& at_;
+};
+
 // The figures of startup, from the process start.
 void startup(QWidget* first, const std::function<QWidget*()>& menu)
 {
@@ -249,10 +268,17 @@ void startup(QWidget* first, const std::function<QWidget*()>& menu)
     print("start.painted", ms(app->flushedAt(splash) - t0));
     if (!menu)
         return;
+    // The splash's timer, to tell its 800 ms apart from the time the menu takes to come up.
+    qint64 timerAt = -1;
+    TimerWatch watch(first->findChild<QTimer*>(QStringLiteral("Timer1")), timerAt);
     const qint64 menuShown = app->waitFor([&] { return exposed(menu()); }, 10000);
     app->waitFor([&] { return painted(menu()); }, 10000);
     print("splash_to_menu.shown", ms(menuShown - shown));
     print("menu.painted", ms(app->flushedAt(menu()) - t0));
+    if (timerAt >= 0) {
+        print("splash_timer.fired", ms(timerAt - t0));
+        print("menu.after_timer", ms(app->flushedAt(menu()) - timerAt));
+    }
 }
 
 // Typing a mapped key into an answer box until the letter is on screen.
