@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyleFactory>
 
@@ -37,6 +38,10 @@ void applyProgramLook()
         p.setColor(QPalette::Disabled, role, SystemColor::GrayText);
     QApplication::setPalette(p);
     QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    // The style caches what it draws under each widget's palette; every window load brings new
+    // palettes, so the cache only ever grew (about 11 MiB over 200 window changes). Drawing
+    // without it costs nothing a learner can see.
+    QPixmapCache::setCacheLimit(0);
 }
 
 namespace {

@@ -129,6 +129,7 @@ sobre::sobre()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(800);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may end the splash 40 ms late
     connect(Timer1, &QTimer::timeout, this, &sobre::Timer1_Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

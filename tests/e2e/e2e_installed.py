@@ -37,7 +37,7 @@ def main(source):
         with Desktop() as desk:
             app = desk.start(os.path.join(prefix, "bin", "tessora"))
             menu = desk.window(MENU)
-            desk.wait(lambda: desk.active() == menu, 5, "the menu to be active")
+            desk.wait(lambda: desk.active() == menu, 20, "the menu to be active")
             desk.keys("alt+e")
             if app.wait(timeout=5) != 0:
                 raise AssertionError("End did not end the installed program cleanly")

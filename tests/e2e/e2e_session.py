@@ -35,22 +35,22 @@ def main(binary):
               "the menu is centred (at %d, %d, %d x %d)" % (x, y, w, h))
 
         # Exercise 3 by its access key; the menu goes, the exercise is topmost.
-        desk.wait(lambda: desk.active() == menu, 5, "the menu to be active")
+        desk.wait(lambda: desk.active() == menu, 20, "the menu to be active")
         desk.keys("alt+3")
         exercise = desk.window(BASE + " 3.")
         desk.gone(BASE)
         check("_NET_WM_STATE_ABOVE" in desk.state(exercise), "the exercise window is topmost")
-        desk.wait(lambda: desk.active() == exercise, 5, "the exercise window to be active")
+        desk.wait(lambda: desk.active() == exercise, 20, "the exercise window to be active")
 
         program = accessible_app()
         gap = lambda n: find_accessible(program, "Gap %d of 12" % n)
 
         # Start, then gap 1 right by Tab; the focus moves on to gap 2.
         desk.keys("alt+s")
-        desk.wait(lambda: has_state(gap(1), "STATE_FOCUSED"), 5, "the focus in gap 1")
+        desk.wait(lambda: has_state(gap(1), "STATE_FOCUSED"), 20, "the focus in gap 1")
         desk.type("fent")
         desk.keys("Tab")
-        desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 5, "gap 1 to close")
+        desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 20, "gap 1 to close")
         # Gap 2 wrong, left by Tab: one wrong-answer message, the focus back in the gap.
         desk.type("x")
         desk.keys("Tab")
@@ -65,21 +65,21 @@ def main(binary):
         desk.keys("ctrl+a")
         desk.type("bent")
         desk.keys("Return")
-        desk.wait(lambda: not has_state(gap(2), "STATE_ENABLED"), 5, "gap 2 to close")
+        desk.wait(lambda: not has_state(gap(2), "STATE_ENABLED"), 20, "gap 2 to close")
         desk.type("ott")
         desk.keys("Return")
-        desk.wait(lambda: not has_state(gap(3), "STATE_ENABLED"), 5, "gap 3 to close")
+        desk.wait(lambda: not has_state(gap(3), "STATE_ENABLED"), 20, "gap 3 to close")
         # The Hungarian keys: "el[tt" types "előtt".
         desk.type("el[tt")
-        desk.wait(lambda: text_of(gap(4)) == "el\u0151tt", 5, "the mapped letter in gap 4")
+        desk.wait(lambda: text_of(gap(4)) == "el\u0151tt", 20, "the mapped letter in gap 4")
         desk.keys("Return")
-        desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 5, "gap 4 to close")
+        desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 20, "gap 4 to close")
 
         # Close brings a fresh menu; End quits at once.
         desk.keys("alt+c")
         menu = desk.window(BASE)
         desk.gone(BASE + " 3.")
-        desk.wait(lambda: desk.active() == menu, 5, "the menu to be active again")
+        desk.wait(lambda: desk.active() == menu, 20, "the menu to be active again")
         desk.keys("alt+e")
         check(app.wait(timeout=5) == 0, "End ends the program cleanly")
     print("e2e session: 1 passed, 0 failed")

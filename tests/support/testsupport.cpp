@@ -4,6 +4,7 @@
 #include "shell/module.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -64,6 +65,20 @@ bool activate(QWidget* window)
     window->raise();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+void typeText(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 32 && c.unicode() < 127) {
+            QTest::keyClick(target, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
 }
 
 void settle()

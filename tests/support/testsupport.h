@@ -49,6 +49,8 @@ public:
 
 // Shows a window and waits until it is active, so focus moves behave as on a desktop.
 bool activate(QWidget* window);
+// Types text as key presses; letters beyond ASCII arrive as a Hungarian layout delivers them.
+void typeText(QWidget* target, const QString& text);
 // Lets deleteLater() and queued work run.
 void settle();
 template <class T> T* child(QWidget* parent, const QString& name) { return parent->findChild<T*>(name); }

@@ -1,0 +1,391 @@
+// Thousands of random learner actions on the real windows, from a printed seed, with the
+// program's promises checked after every one of them. TESSORA_SEED picks the seed and
+// TESSORA_EVENTS the number of actions (a longer soak: TESSORA_EVENTS=200000).
+#include "app/program.h"
+#include "exercises/conjugation/h02d2.h"
+#include "exercises/postpositions/h02d3.h"
+#include "exercises/sentences/h02d1.h"
+#include "exercises/suffixes/h02d4.h"
+#include "input/answerbox.h"
+#include "shell/alap.h"
+#include "shell/design.h"
+#include "shell/draws.h"
+#include "shell/module.h"
+#include "shell/sobre.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString Base = QStringLiteral("  Tessora!  ---  2. lecke:");
+const QStringList Suffixes = {"", " 1.", " 2/a.", " 2/b.", " 3.", " 4."};
+const QString Completed = QStringLiteral("You have completed the exercise.");
+
+// One action, as numbers that pick among what the windows offer at that moment, so that a
+// recorded sequence replays exactly.
+struct Action {
+    int kind;
+    quint32 pick;
+};
+
+enum Kind { Type, TypeRight, Tab, Backtab, Enter, ClickButton, ClickBox, AccessKey, Menu, CloseWindow, AboutOk, KindCount };
+const int Weights[KindCount] = {20, 20, 10, 4, 16, 14, 6, 4, 4, 1, 2};
+
+QString describe(const Action& a)
+{
+    static const char* names[] = {"type", "type the right answer", "tab", "backtab", "enter", "click button", "click box", "access key",
+                                  "menu", "close window", "about ok"};
+    return QStringLiteral("%1 #%2").arg(QLatin1String(names[a.kind])).arg(a.pick);
+}
+
+QStringList vocabulary()
+{
+    QStringList words = {"'", "\"", "[", "{", "0", ")", ";", ":", "=", "\\", "x", "  ", "fent ", " Fent",
+                         "francia", "franci'", "ul", "vagy", "ok", "sz", "ek", "ök", "el[tt", "m0g0tt", "alatt"};
+    h02d3 three;
+    three.postlista();
+    three.postblista();
+    three.postclista();
+    h02d4 four;
+    four.postlista();
+    for (const auto& table : {three.Answers1, three.Answers2, three.Answers3})
+        words += QStringList(table.begin(), table.end());
+    words += QStringList(four.Answers1.begin(), four.Answers1.end());
+    h02d1 one;
+    one.mondlista();
+    for (const QString& s : one.ModelSentences)
+        words << s << s.toLower().chopped(1);
+    return words;
+}
+
+// The go-to row and Close.
+bool leavesTheWindow(const QPushButton* b)
+{
+    const QString caption = b->text();
+    return caption == QLatin1String("&Close") || caption == QLatin1String("&1") || caption == QLatin1String("2&a")
+           || caption == QLatin1String("2&b") || caption == QLatin1String("&3") || caption == QLatin1String("&4");
+}
+
+Form* exerciseWindow()
+{
+    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+        if (Form* f = forms::find(id))
+            return f;
+    return nullptr;
+}
+
+// The window the learner works in: the open exercise or the menu.
+Form* workWindow() { return exerciseWindow() ? exerciseWindow() : forms::find(FormId::alap); }
+
+template <class T> QList<T*> usable(QWidget* root)
+{
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>())
+        if (w->isVisible() && w->isEnabled())
+            out << w;
+    return out;
+}
+
+class Session {
+public:
+    explicit Session(RecordingFeedback& feedback) : feedback_(feedback)
+    {
+        feedback_.onMessage = [this](const RecordedMessage& m) { onMessage(m); };
+        forms::setEndHandler([] { forms::unloadAll(); });
+    }
+    ~Session() { forms::setEndHandler({}); }
+
+    // Runs the actions; returns the index of the first one after which a promise broke, or -1.
+    int run(const QList<Action>& actions, QString* why)
+    {
+        for (int i = 0; i < actions.size(); ++i) {
+            messagesThisAction_ = 0;
+            perform(actions[i]);
+            settle();
+            if (trace_)
+                std::printf("%d %s -> %s\n", i, qPrintable(describe(actions[i])), qPrintable(state()));
+            const QString broken = error_.isEmpty() ? check() : error_;
+            if (!broken.isEmpty()) {
+                *why = broken;
+                return i;
+            }
+        }
+        return -1;
+    }
+
+private:
+    void ensureProgram()
+    {
+        if (!workWindow()) {
+            forms::unloadAll();
+            settle();
+            AboutSeen = 1;
+            forms::show(FormId::alap);
+            settle();
+        }
+        // A pending access-key click may change windows while this waits: hold no bare pointer.
+        QPointer<Form> w = workWindow();
+        w->show();
+        w->activateWindow();
+        for (int i = 0; i < 100 && w && !w->isActiveWindow(); ++i)
+            QTest::qWait(1);
+    }
+
+    void perform(const Action& a)
+    {
+        ensureProgram();
+        Form* w = workWindow();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        switch (a.kind) {
+        case Type:
+            typeText(focus, words_.at(int(a.pick % words_.size())));
+            break;
+        case TypeRight:
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);  // over whatever the box holds
+            typeText(focus, rightAnswer(w));
+            break;
+        case Tab:
+            QTest::keyClick(focus, Qt::Key_Tab);
+            break;
+        case Backtab:
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Enter:
+            QTest::keyClick(focus, Qt::Key_Return);
+            break;
+        case ClickButton: {
+            // Leaving an exercise is one click in ten, so that exercises also get completed.
+            QList<QPushButton*> buttons = usable<QPushButton>(w);
+            if (exerciseWindow() && a.pick % 10 != 0)
+                buttons.removeIf([](QPushButton* b) { return leavesTheWindow(b); });
+            if (!buttons.isEmpty())
+                QTest::mouseClick(buttons.at(int(a.pick / 10 % buttons.size())), Qt::LeftButton);
+            break;
+        }
+        case ClickBox:
+            if (const auto boxes = usable<AnswerBox>(w); !boxes.isEmpty())
+                QTest::mouseClick(boxes.at(int(a.pick % boxes.size())), Qt::LeftButton);
+            else if (auto* one = qobject_cast<h02d1*>(w))
+                one->Image1_Click();
+            break;
+        case AccessKey:
+            QTest::keyClick(w, QLatin1String("snolrsnol1ab34ce")[int(a.pick % 16)].toLatin1(), Qt::AltModifier);
+            QTest::qWait(1);
+            break;
+        case Menu: {
+            const char* items[] = {"mnuOntop", "mnuHow", "mnuabout", "mnuAbout"};
+            if (auto* item = w->findChild<QAction*>(QLatin1String(items[a.pick % 4])))
+                item->trigger();
+            break;
+        }
+        case CloseWindow:
+            (a.pick % 2 ? w : forms::find(FormId::hatter) ? forms::find(FormId::hatter) : w)->close();
+            break;
+        case AboutOk:
+            if (auto* box = forms::find<sobre>(FormId::sobre))
+                box->Command1->click();
+            break;
+        }
+    }
+
+    // What the learner would type into the focused box to answer the item or gap on show.
+    static QString rightAnswer(Form* w)
+    {
+        if (auto* three = qobject_cast<h02d3*>(w))
+            return three->Answers2.at(three->CurrentGap);
+        if (auto* four = qobject_cast<h02d4*>(w))
+            return four->CurrentGap == h02d4::CompoundGap && QApplication::focusWidget() != four->Text2
+                       ? QStringLiteral("ul")
+                       : four->Answers1.at(four->CurrentGap);
+        if (auto* two = qobject_cast<h02d2*>(w)) {
+            const int item = two->CurrentItem;
+            const QString word = item == 7    ? QStringLiteral("vagyok")
+                                 : item == 15 ? QStringLiteral("vagy")
+                                              : two->Stems.at(item) + two->Suffixes.at(item);
+            return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
+        }
+        if (auto* one = qobject_cast<h02d1*>(w))
+            return one->ModelSentences.at(one->CurrentItem);
+        return {};
+    }
+
+public:
+    int messages = 0, completions = 0;
+
+private:
+    void onMessage(const RecordedMessage& m)
+    {
+        ++messages;
+        completions += m.text.startsWith(Completed) || m.text == AccomplishedText;
+        // Many messages in one action can be right (Space typed on a focused Next presses it each
+        // time); an endless chain never stops.
+        if (++messagesThisAction_ > 500 && error_.isEmpty())
+            error_ = QStringLiteral("an endless chain of messages: ") + m.text;
+        if (!m.text.startsWith(Completed))
+            return;
+        auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow());
+        if (!gaps)
+            return;
+        const int n = int(gaps->Text1.size());
+        if (gaps->SolvedCount != n || completedRun_ == gaps)
+            error_ = QStringLiteral("a second or early completion message (solved %1 of %2)").arg(gaps->SolvedCount).arg(n);
+        completedRun_ = gaps;
+    }
+
+    QString check()
+    {
+        int exercises = 0;
+        for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+            exercises += forms::find(id) != nullptr;
+        if (exercises > 1 || (exercises == 1 && forms::find(FormId::alap)))
+            return QStringLiteral("more than one of the menu and the exercises is open");
+        for (FormId id : {FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+            if (Form* f = forms::find(id); f && !Suffixes.contains(f->windowTitle().mid(Base.size())))
+                return QStringLiteral("title %1").arg(f->windowTitle());
+        if (!TitleText.isEmpty() && (!TitleText.startsWith(Base) || !Suffixes.contains(TitleText.mid(Base.size()))))
+            return QStringLiteral("TitleText %1").arg(TitleText);
+
+        if (auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow())) {
+            int solved = 0;
+            for (AnswerBox* gap : gaps->Text1)
+                solved += !gap->isEnabled();
+            if (gaps->SolvedCount != solved || solved > int(gaps->Text1.size()))
+                return QStringLiteral("SolvedCount %1 but %2 gaps closed").arg(gaps->SolvedCount).arg(solved);
+            if (gaps->SolvedCount == 0 && completedRun_ == gaps)
+                completedRun_ = nullptr;  // restarted
+        }
+        if (auto* two = qobject_cast<h02d2*>(exerciseWindow())) {
+            const QStringList done = two->Label3->text().split(QStringLiteral("; "), Qt::SkipEmptyParts);
+            const int emptied = int(std::count(two->Stems.begin(), two->Stems.end(), QString()));
+            const bool accomplished = two->SolvedCount == 0 && done.size() == h02d2::ItemCount;
+            if (!accomplished && (done.size() != two->SolvedCount || emptied != two->SolvedCount))
+                return QStringLiteral("exercise 2: %1 solved, %2 listed, %3 stems done")
+                    .arg(two->SolvedCount).arg(done.size()).arg(emptied);
+            if (QSet<QString>(done.begin(), done.end()).size() != done.size())
+                return QStringLiteral("exercise 2: an item came twice in one run");
+        }
+        if (auto* one = qobject_cast<h02d1*>(exerciseWindow())) {
+            const int n = one->ExtendedVariant == 1 ? 17 : 6;
+            const int emptied = int(std::count(PicturePool.begin(), PicturePool.end(), QString()));
+            if (one->ShownCount > n || emptied != one->ShownCount)
+                return QStringLiteral("exercise 1: %1 shown, %2 pictures used").arg(one->ShownCount).arg(emptied);
+        }
+        if (QApplication::activeModalWidget())
+            return QStringLiteral("a message box was left open");
+        return {};
+    }
+
+    static QString state()
+    {
+        QStringList open;
+        for (FormId id : {FormId::sobre, FormId::alap, FormId::hatter, FormId::h02d1, FormId::h02d2, FormId::h02d3,
+                          FormId::h02d4})
+            if (Form* f = forms::find(id))
+                open << f->objectName();
+        QWidget* focus = QApplication::focusWidget();
+        return open.join(QLatin1Char(' ')) + QStringLiteral(" focus ") + (focus ? focus->objectName() : QString());
+    }
+
+    RecordingFeedback& feedback_;
+    const bool trace_ = qEnvironmentVariableIsSet("TESSORA_TRACE");
+    const QStringList words_ = vocabulary();
+    int messagesThisAction_ = 0;
+    QString error_;
+    const QObject* completedRun_ = nullptr;
+};
+
+QList<Action> randomActions(quint32 seed, int count)
+{
+    QRandomGenerator random(seed);
+    int total = 0;
+    for (int w : Weights)
+        total += w;
+    QList<Action> actions;
+    for (int i = 0; i < count; ++i) {
+        int r = random.bounded(total), kind = 0;
+        while (r >= Weights[kind])
+            r -= Weights[kind++];
+        actions.append({kind, random.generate()});
+    }
+    return actions;
+}
+
+int firstFailure(quint32 seed, const QList<Action>& actions, QString* why, bool report = false)
+{
+    ProgramSession program;
+    // The program's own draws follow the seed too, so that a run replays.
+    auto random = std::make_shared<QRandomGenerator>(seed);
+    draws::setSource([random] { return random->generateDouble(); });
+    Session session(program.feedback);
+    const int failed = session.run(actions, why);
+    if (report)
+        std::printf("random session: %d messages, %d exercises completed\n", session.messages, session.completions);
+    return failed;
+}
+
+// Removes actions while the failure stays, to print a short sequence that shows it; gives up
+// after a minute with the shortest sequence found so far.
+QList<Action> shrink(quint32 seed, QList<Action> actions)
+{
+    QString why;
+    QElapsedTimer clock;
+    clock.start();
+    for (int chunk = qMax(1, int(actions.size()) / 2); chunk >= 1 && clock.elapsed() < 60000; chunk /= 2) {
+        for (int start = 0; start + chunk <= actions.size() && clock.elapsed() < 60000;) {
+            QList<Action> shorter = actions;
+            shorter.remove(start, chunk);
+            if (firstFailure(seed, shorter, &why) >= 0)
+                actions = shorter;
+            else
+                start += chunk;
+        }
+    }
+    return actions;
+}
+
+}
+
+class TestRandomSession : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        applyProgramLook();
+        registerProgramForms();
+    }
+
+    void promisesHoldUnderRandomUse()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("TESSORA_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("TESSORA_SEED"))
+                                 : QRandomGenerator::system()->generate();
+        const int count = qEnvironmentVariableIsSet("TESSORA_EVENTS") ? qEnvironmentVariableIntValue("TESSORA_EVENTS")
+                                                                       : 2500;
+        std::printf("random session: seed %u, %d actions (replay with TESSORA_SEED=%u)\n", seed, count, seed);
+        std::fflush(stdout);
+        QList<Action> actions = randomActions(seed, count);
+        QString why;
+        const int failed = firstFailure(seed, actions, &why, true);
+        if (failed < 0)
+            return;
+        actions = shrink(seed, actions.mid(0, failed + 1));
+        firstFailure(seed, actions, &why);
+        QStringList steps;
+        for (const Action& a : actions)
+            steps << describe(a);
+        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nafter: %3").arg(seed).arg(why, steps.join(QStringLiteral(", ")))));
+    }
+};
+
+QTEST_MAIN(TestRandomSession)
+#include "test_random_session.moc"
