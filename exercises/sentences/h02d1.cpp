@@ -275,10 +275,15 @@ void h02d1::CollapseSpaces(const QString& pattern)
 {
     if (pattern.isEmpty() || pattern == QLatin1String(" "))  // would never run out of occurrences
         return;
-    for (qsizetype at = Text1->text().indexOf(pattern); at >= 0; at = Text1->text().indexOf(pattern)) {
-        Text1->setSelection(int(at), int(pattern.size()));
-        Text1->insert(QStringLiteral(" "));
-    }
+    // Replacing the occurrences in the box one by one takes minutes for a pasted run of thousands
+    // of spaces; the text is collapsed first and put into the box through one selection instead.
+    QString text = Text1->text();
+    if (!text.contains(pattern))
+        return;
+    while (text.contains(pattern))
+        text.replace(pattern, QStringLiteral(" "));
+    Text1->setSelection(0, int(Text1->text().size()));
+    Text1->insert(text);
 }
 
 void h02d1::Upper()

@@ -69,14 +69,15 @@ bool activate(QWidget* window)
 
 void typeText(QWidget* target, const QString& text)
 {
-    for (QChar c : text) {
-        if (c.unicode() >= 32 && c.unicode() < 127) {
-            QTest::keyClick(target, char(c.unicode()));
+    for (char32_t c : text.toUcs4()) {  // one key press a character, surrogate pairs whole
+        if (c >= 32 && c < 127) {
+            QTest::keyClick(target, char(c));
             continue;
         }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        const QString character = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
         QApplication::sendEvent(target, &release);
     }
 }
