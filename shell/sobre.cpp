@@ -116,7 +116,7 @@ sobre::sobre()
 
     Image2 = makePicture(SSPanel1, "Image2", {4680, 2640, 360, 360}, designPicture(DesignPicture::Notepad));
     Image2->setAccessibleName(QStringLiteral("More information"));
-    Image2->setAccessibleDescription(QStringLiteral("Notepad picture; click it to read about the program"));
+    Image2->setAccessibleDescription(QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
     Image2->installEventFilter(this);
 
     // Lies over the panel, so it is made after it.
@@ -125,6 +125,7 @@ sobre::sobre()
     setBackColor(Command1, grey);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &sobre::Command1_Click);
+    setTabOrder(Command1, Image2);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -150,6 +151,7 @@ void sobre::Form_Load()
         unsetCursor();
         Command1->show();
         Timer1->stop();
+        Image2->setFocusPolicy(Qt::TabFocus);
     }
     // Timers count from the moment the window exists, as they do in the design.
     if (AboutSeen == 0)
@@ -163,13 +165,25 @@ void sobre::Command1_Click() { forms::unload(this); }
 
 bool sobre::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != Image2)
+        return Form::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Image2->rect().contains(mouse->position().toPoint())) {
             Image2_Click();
             return true;
         }
     }
+    // The keyboard's way to the same text: Tab to the picture, then Space or Enter.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Image2_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        Image2->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     return Form::eventFilter(watched, event);
 }
 
@@ -210,4 +224,6 @@ void openAboutBox()
     box->unsetCursor();
     box->Command1->setEnabled(true);
     box->Command1->show();
+    // Reachable by Tab only in about mode: during the splash a key press must not open the text.
+    box->Image2->setFocusPolicy(Qt::TabFocus);
 }

@@ -343,6 +343,26 @@ private slots:
         QVERIFY(session.feedback.messages.isEmpty());
     }
 
+    void keyboardReachesTheInformationOnlyInAboutMode()
+    {
+        ProgramSession session;
+        forms::show(FormId::sobre);
+        QVERIFY(activate(box()));
+        QCOMPARE(box()->Image2->focusPolicy(), Qt::NoFocus);  // a key during the splash opens nothing
+        box()->Timer1_Timer();
+        settle();
+        openAboutBox();
+        QVERIFY(activate(box()));
+        box()->Command1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box()->Image2);
+        QTest::keyClick(box()->Image2, Qt::Key_Space);
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QCOMPARE(session.feedback.messages.first().title, QStringLiteral("About Tessora!"));
+        QTest::keyClick(box(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box()->Command1);
+    }
+
     // The splash's timer may fire while the learner reads the information it opened: the real
     // message box must survive, and the menu comes once it is closed.
     void splashEndsOnlyAfterItsInformationIsClosed()

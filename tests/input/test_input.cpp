@@ -100,6 +100,26 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("'"));
     }
 
+    void deadKeysAndInputMethodsReachTheBoxUntouched()
+    {
+        AnswerBox box(nullptr);
+        box.show();
+        // A dead key carries no character; the letter it composes comes as a character of its own.
+        QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::NoModifier, QString());
+        QApplication::sendEvent(&box, &dead);
+        QKeyEvent composed(QEvent::KeyPress, Qt::Key_Aacute, Qt::NoModifier, QStringLiteral("\u00e1"));
+        QApplication::sendEvent(&box, &composed);
+        QCOMPARE(box.text(), QStringLiteral("\u00e1"));
+        // An input method's pre-edit shows as typed and its commit goes in as it is.
+        QInputMethodEvent preedit(QStringLiteral("'"), {});
+        QApplication::sendEvent(&box, &preedit);
+        QCOMPARE(box.text(), QStringLiteral("\u00e1"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("'0"));
+        QApplication::sendEvent(&box, &commit);
+        QCOMPARE(box.text(), QStringLiteral("\u00e1'0"));
+    }
+
     void autoRepeatRepeatsTheLetter()
     {
         AnswerBox box(nullptr);
