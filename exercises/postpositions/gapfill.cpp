@@ -155,6 +155,7 @@ void GapFillWindow::Oke()
     setBackColor(gap, look->solvedBack);
     setTextColor(gap, look->solvedText);
     gap->setEnabled(false);
+    gap->setReadOnly(true);  // read as read-only by a screen reader, not only as unavailable
     ++SolvedCount;
     if (SolvedCount == int(Text1.size())) {
         feedback::message(this,
@@ -194,6 +195,7 @@ void GapFillWindow::Command1_Click()
     if (frame.start->text() == RestartCaption) {
         for (size_t i = 0; i < Text1.size(); ++i) {
             Text1[i]->setEnabled(true);
+            Text1[i]->setReadOnly(false);
             Text1[i]->clear();
             setBackColor(Text1[i], looks_[i]->openBack);
             setTextColor(Text1[i], looks_[i]->reopenedText);
