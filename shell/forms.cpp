@@ -18,6 +18,14 @@ std::function<void()> endHandler;
 
 int slot(FormId id) { return int(id); }
 
+// An unloaded window lives on until its deferred deletion; a click already under way (an access
+// key's animated click, a queued event) must not act on it, say by navigating a second time.
+void silence(Form* form)
+{
+    for (QObject* child : form->findChildren<QObject*>())
+        child->blockSignals(true);
+}
+
 }
 
 Form::Form(FormId id, Qt::WindowFlags flags)
@@ -80,6 +88,7 @@ void Form::closeEvent(QCloseEvent* event)
     }
     loaded[slot(id_)] = nullptr;
     Form_Unload();
+    silence(this);
     event->accept();
 }
 
@@ -111,6 +120,7 @@ void unload(Form* form)
         return;
     loaded[slot(form->formId())] = nullptr;
     form->Form_Unload();
+    silence(form);
     form->close();
 }
 

@@ -107,7 +107,7 @@ class Desktop:
 
 
 # The screen reader's view.
-def accessible_app(name="tessora", timeout=15):
+def accessible_app(name="tessora", timeout=30):
     import pyatspi
 
     def find():

@@ -432,6 +432,23 @@ private slots:
         QVERIFY(forms::find(FormId::hatter) && forms::find(FormId::hatter)->isVisible());
     }
 
+    void aClickAlreadyUnderWayOnALeftWindowDoesNothing()
+    {
+        ProgramSession session;
+        startToMenu()->Button3->click();
+        settle();
+        Form* w = forms::find(FormId::h02d3);
+        QVERIFY(activate(w));
+        // Alt+C and Alt+1 in quick succession: both buttons' animated clicks are under way.
+        button(FormId::h02d3, "Command3")->animateClick();
+        button(FormId::h02d3, "Command5")->animateClick();
+        QTest::qWait(300);
+        settle();
+        QVERIFY(forms::find(FormId::alap));
+        QVERIFY(!forms::find(FormId::h02d1));
+        QCOMPARE(loadedCount(), 1);
+    }
+
     void splashCannotBeClosedFromTheTitleBar()
     {
         ProgramSession session;
