@@ -2,6 +2,7 @@
 package), checks what the desktop needs is in place, and starts the installed program far
 enough to see the menu."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,8 +35,12 @@ def main(source):
                           ["appstreamcli", "validate", "--no-net",
                            os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")]):
             subprocess.run(validator, check=True, stdout=subprocess.DEVNULL)
+        # Started as the desktop starts it: the entry's Exec line, with the installed programs on PATH.
+        with open(os.path.join(share, "applications", APP_ID + ".desktop")) as entry:
+            command = next(line.split("=", 1)[1].split() for line in entry if line.startswith("Exec="))
+        os.environ["PATH"] = os.path.join(prefix, "bin") + os.pathsep + os.environ["PATH"]
         with Desktop() as desk:
-            app = desk.start(os.path.join(prefix, "bin", "tessora"))
+            app = desk.start(shutil.which(command[0]), args=command[1:])
             menu = desk.window(MENU)
             desk.wait(lambda: desk.active() == menu, 20, "the menu to be active")
             desk.keys("alt+e")
