@@ -226,4 +226,5 @@ void openAboutBox()
     box->Command1->show();
     // Reachable by Tab only in about mode: during the splash a key press must not open the text.
     box->Image2->setFocusPolicy(Qt::TabFocus);
+    box->Command1->setFocus();  // OK holds the focus, so Enter closes the box
 }

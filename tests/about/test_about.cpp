@@ -353,7 +353,7 @@ private slots:
         settle();
         openAboutBox();
         QVERIFY(activate(box()));
-        box()->Command1->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), box()->Command1);  // Enter closes the box
         QTest::keyClick(box(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box()->Image2);
         QTest::keyClick(box()->Image2, Qt::Key_Space);
