@@ -4,6 +4,7 @@ screen reader (AT-SPI)."""
 import os
 import re
 import subprocess
+import tempfile
 import time
 
 
@@ -27,11 +28,29 @@ class Desktop:
         display = os.read(r, 16).decode().strip()
         os.close(r)
         self.procs.append(xvfb)
+        if not display:
+            raise AssertionError("Xvfb did not start (exit code %s)" % xvfb.wait())
         os.environ["DISPLAY"] = ":" + display
-        self.procs.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL))
-        self.wait(lambda: "_NET_SUPPORTING_WM_CHECK" in _run("xprop", "-root"), 10, "window manager")
+        self._start_window_manager()
         return self
+
+    def _start_window_manager(self):
+        # On a busy machine the window manager has been seen to exit before it took the screen;
+        # start it again then, and say why it stopped if it never comes up.
+        log = tempfile.TemporaryFile()
+        for _ in range(3):
+            wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
+            self.procs.append(wm)
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and wm.poll() is None:
+                if "_NET_SUPPORTING_WM_CHECK" in _run("xprop", "-root"):
+                    return
+                time.sleep(0.05)
+            if wm.poll() is None:
+                break
+        log.seek(0)
+        raise AssertionError("timed out waiting for the window manager on %s: %s"
+                             % (os.environ["DISPLAY"], log.read().decode(errors="replace")))
 
     def __exit__(self, *exc):
         if self.app and self.app.poll() is None:
