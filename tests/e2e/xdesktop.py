@@ -25,7 +25,15 @@ class Desktop:
                                  "%dx%dx24" % self.size, "-nolisten", "tcp"],
                                 pass_fds=[w], stderr=subprocess.DEVNULL)
         os.close(w)
-        display = os.read(r, 16).decode().strip()
+        # Xvfb writes the number and the newline separately, and stops if the pipe is closed in
+        # between: read up to the newline.
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            display += chunk
+        display = display.decode().strip()
         os.close(r)
         self.procs.append(xvfb)
         if not display:
@@ -35,22 +43,17 @@ class Desktop:
         return self
 
     def _start_window_manager(self):
-        # On a busy machine the window manager has been seen to exit before it took the screen;
-        # start it again then, and say why it stopped if it never comes up.
         log = tempfile.TemporaryFile()
-        for _ in range(3):
-            wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
-            self.procs.append(wm)
-            deadline = time.monotonic() + 30
-            while time.monotonic() < deadline and wm.poll() is None:
-                if "_NET_SUPPORTING_WM_CHECK" in _run("xprop", "-root"):
-                    return
-                time.sleep(0.05)
-            if wm.poll() is None:
-                break
+        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
+        self.procs.append(wm)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and wm.poll() is None:
+            if "_NET_SUPPORTING_WM_CHECK" in _run("xprop", "-root"):
+                return
+            time.sleep(0.05)
         log.seek(0)
-        raise AssertionError("timed out waiting for the window manager on %s: %s"
-                             % (os.environ["DISPLAY"], log.read().decode(errors="replace")))
+        raise AssertionError("the window manager did not come up on %s (exit code %s): %s"
+                             % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace")))
 
     def __exit__(self, *exc):
         if self.app and self.app.poll() is None:
