@@ -58,6 +58,8 @@ GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::spa
                 setBackColor(box, SystemColor::WindowBackground);
             } else {
                 setBackColor(box, part.look->openBack);
+                // A solved gap is disabled but keeps its text colour, readable rather than greyed.
+                setForeColor(box, box->palette().color(QPalette::Active, QPalette::Text));
                 if (Text1.size() <= size_t(part.index)) {
                     Text1.resize(part.index + 1);
                     looks_.resize(part.index + 1);

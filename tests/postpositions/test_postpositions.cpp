@@ -192,6 +192,7 @@ private slots:
             QVERIFY(session.feedback.events.isEmpty());
             QVERIFY(!box->isEnabled());
             QCOMPARE(backColor(box), Solved);
+            QCOMPARE(textColor(box), QColor(0, 0, 0));  // disabled, yet not greyed
             QCOMPARE(w->SolvedCount, 1);
             QCOMPARE(w->CurrentGap, gap + 1);
             QCOMPARE(QApplication::focusWidget(), w->Text1[gap + 1]);

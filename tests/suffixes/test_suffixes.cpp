@@ -152,11 +152,8 @@ private slots:
             QVERIFY(session.feedback.events.isEmpty());
             QVERIFY(!box->isEnabled());
             QCOMPARE(backColor(box), adverbial(gap) ? AdverbialOpen : VerbalSolved);
-            // An adverbial gap keeps its text colour (greyed while disabled); a verbal one shows red.
-            if (adverbial(gap))
-                QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), Black);
-            else
-                QCOMPARE(textColor(box), Red);
+            // An adverbial gap keeps its text colour, not greyed though disabled; a verbal one shows red.
+            QCOMPARE(textColor(box), adverbial(gap) ? Black : Red);
             QCOMPARE(w->SolvedCount, 1);
             QCOMPARE(QApplication::focusWidget(), w->Text1[(gap + 1) % h02d4::GapCount]);
         } else {
