@@ -32,15 +32,21 @@ void FillPicturePool()
         PicturePool[i] = QString::number(i + 2);
 }
 
-void CenterForm(QWidget& window)
+QRect screenArea(const QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen->geometry().size();
+    return screen->geometry();
+}
+
+void CenterForm(QWidget& window)
+{
+    const QRect screen = screenArea(window);
+    const QSize screenSize = screen.size();
     const QSize windowSize = window.frameGeometry().size();
     // Computed in twips and single precision; a window larger than the screen goes partly off it.
     const float left = (float(toTwips(screenSize.width())) - float(toTwips(windowSize.width()))) / 2.0f;
     const float top = (float(toTwips(screenSize.height())) - float(toTwips(windowSize.height()))) / 2.0f;
-    window.move(screen->geometry().topLeft() + QPoint(fromTwips(left), fromTwips(top)));
+    window.move(screen.topLeft() + QPoint(fromTwips(left), fromTwips(top)));
 }
 
 void resetModuleState()

@@ -1,5 +1,6 @@
 #pragma once
 // State that outlives a single window, and the small services every window uses.
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -20,6 +21,8 @@ extern std::array<QString, 17> PicturePool;
 void SetSharedTexts();
 void FillPicturePool();
 void CenterForm(QWidget& window);
+// The screen a window is placed on when it is centred.
+QRect screenArea(const QWidget& window);
 
 // Back to the values the program starts with (tests run many sessions in one process).
 void resetModuleState();

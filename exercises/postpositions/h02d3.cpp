@@ -5,9 +5,7 @@
 #include "shell/design.h"
 #include "shell/module.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -116,7 +114,7 @@ h02d3::h02d3()
 void h02d3::Form_Load()
 {
     // This window centres itself by halves, top first.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = screenArea(*this);
     move(x(), screen.top() + screen.height() / 2 - frameGeometry().height() / 2);
     move(screen.left() + screen.width() / 2 - frameGeometry().width() / 2, y());
     frame.onTopSwitch();
