@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
@@ -16,17 +15,12 @@ int screenRatio()
     return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
 }
 
-// Decoded on first use only; QPixmapCache keeps the result for later calls. The ratio is part of
-// the resource name and so of the cache key.
+// Decoded at each call: the pictures are small, and a learner's window loads only a few of them.
 QPixmap resourcePixmap(const QString &name, int ratio = screenRatio())
 {
-    const QString path =
-        QStringLiteral(":/pictures/") + name + (ratio == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path)) {
-        pixmap.setDevicePixelRatio(ratio);
-        QPixmapCache::insert(path, pixmap);
-    }
+    QPixmap pixmap(QStringLiteral(":/pictures/") + name +
+                   (ratio == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 

@@ -130,11 +130,13 @@ sobre::sobre()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(800);
-    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may end the splash 40 ms late
+    // Coarse timers may fire 5 % late: the splash and each logo frame keep their exact times.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &sobre::Timer1_Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(700);
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &sobre::Timer2_Timer);
 }
 
