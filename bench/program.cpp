@@ -15,6 +15,7 @@
 #include "shell/module.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
@@ -208,10 +209,12 @@ Timed timeAction(const std::function<void()>& act, const std::function<bool()>& 
     return t;
 }
 
-QPushButton* buttonNamed(QWidget* window, const QString& accessibleName)
+// Found by the name a screen reader gives it: its caption, or the name set for it.
+QPushButton* buttonNamed(QWidget* window, const QString& spokenName)
 {
     for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->accessibleName() == accessibleName)
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(b);
+            accessible && accessible->text(QAccessible::Name) == spokenName)
             return b;
     return nullptr;
 }

@@ -90,7 +90,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* b = new QPushButton(caption, parent);
     placeControl(b, name, r, font);
-    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return b;
 }
 

@@ -230,7 +230,6 @@ void h02d1::DrawNextItem(int lo, int hi)
     feedback::beep();
     feedback::message(this, AccomplishedText, TitleText, MessageIcon::Exclamation);
     Comenzar->setText(QStringLiteral("&Restart"));
-    Comenzar->setAccessibleName(QStringLiteral("Restart"));
     Change();
 }
 

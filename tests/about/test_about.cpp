@@ -194,7 +194,7 @@ private slots:
         forms::show(FormId::sobre);
         QCOMPARE(box()->Image2->accessibleName(), QStringLiteral("More information"));
         QVERIFY(box()->Image1->accessibleName().contains(QStringLiteral("logo")));
-        QCOMPARE(box()->Command1->accessibleName(), QStringLiteral("OK"));
+        QCOMPARE(spokenName(box()->Command1), QStringLiteral("OK"));
     }
 
     void logoShowsFrameOneFromTheStartOfEveryLoad()

@@ -261,6 +261,7 @@ private slots:
             QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Exclamation);
             QVERIFY(w->Command1->isEnabled());
             QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
+            QCOMPARE(spokenName(w->Command1), QStringLiteral("Restart"));
             QCOMPARE(QApplication::focusWidget(), w->Command1);
             QVERIFY(!w->Command2->isEnabled());
             QVERIFY(!w->Command4->isEnabled());

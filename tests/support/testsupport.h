@@ -51,6 +51,8 @@ public:
 bool activate(QWidget* window);
 // Types text as key presses; letters beyond ASCII arrive as a Hungarian layout delivers them.
 void typeText(QWidget* target, const QString& text);
+// What a screen reader announces as the control's name.
+QString spokenName(QWidget* control);
 // Lets deleteLater() and queued work run.
 void settle();
 template <class T> T* child(QWidget* parent, const QString& name) { return parent->findChild<T*>(name); }
