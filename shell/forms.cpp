@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
@@ -64,13 +63,12 @@ void Form::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    // Enter presses the focused button; in a text box it presses the default button.
+    // Enter presses the focused button; anywhere else (a text box, the picture) the default button.
     QWidget* focus = focusWidget();
     if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
         if (button->isEnabled())
             button->click();
-    } else if (qobject_cast<QLineEdit*>(focus) && defaultButton_ && defaultButton_->isVisible()
-               && defaultButton_->isEnabled()) {
+    } else if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
         defaultButton_->click();
     }
     event->accept();

@@ -16,9 +16,7 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier
-        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Space) {
         event->accept();
         emit activated();
         return;

@@ -4,7 +4,8 @@
 #include <QLabel>
 
 // The frame is a focus stop, so the picture's action is also there for the keyboard:
-// Space or Enter on the focused frame counts as a click on the picture.
+// Space on the focused frame counts as a click on the picture (Enter still presses the default
+// button, as it does anywhere but on another button).
 class PictureBox : public QFrame {
     Q_OBJECT
 public:

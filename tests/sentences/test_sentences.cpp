@@ -419,8 +419,11 @@ private slots:
         QTest::keyClick(w->Text1, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), w->Picture1);
         QTest::keyClick(w->Picture1, Qt::Key_Space);
-        QTest::keyClick(w->Picture1, Qt::Key_Return);  // the hint, not Next
-        QCOMPARE(session.feedback.events, QStringList({"taxi, fa", "taxi, fa", "taxi, fa"}));
+        QCOMPARE(session.feedback.events, QStringList({"taxi, fa", "taxi, fa"}));
+        // Enter there presses the default button Next, which judges the empty answer.
+        session.feedback.clear();
+        QTest::keyClick(w->Picture1, Qt::Key_Return);
+        QCOMPARE(session.feedback.events, QStringList({FullStopText, "beep", WrongAnswerText}));
 
         w->Command5->click();  // the key legend brings the typing back to the box
         QCOMPARE(QApplication::focusWidget(), w->Text1);
