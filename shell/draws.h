@@ -9,4 +9,15 @@ using Source = std::function<double()>;
 void setSource(Source source);
 double uniform();
 int between(int lo, int hi);
+
+// Draws until the entry of `table` is one not yet used (used entries are emptied). The caller
+// makes sure an unused one is left, so the redraws end.
+template <class Table> int unusedEntry(int lo, int hi, const Table& table)
+{
+    int drawn;
+    do
+        drawn = between(lo, hi);
+    while (table[drawn].isEmpty());
+    return drawn;
+}
 }

@@ -17,10 +17,13 @@ std::function<void()> endHandler;
 
 int slot(FormId id) { return int(id); }
 
-// An unloaded window lives on until its deferred deletion; a click already under way (an access
-// key's animated click, a queued event) must not act on it, say by navigating a second time.
-void silence(Form* form)
+// Unloading: the window is no longer the loaded one and runs its Unload. It lives on until its
+// deferred deletion; a click already under way (an access key's animated click, a queued event)
+// must not act on it, say by navigating a second time, so its controls are silenced.
+void forget(Form* form)
 {
+    loaded[slot(form->formId())] = nullptr;
+    form->Form_Unload();
     for (QObject* child : form->findChildren<QObject*>())
         child->blockSignals(true);
 }
@@ -84,9 +87,7 @@ void Form::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    loaded[slot(id_)] = nullptr;
-    Form_Unload();
-    silence(this);
+    forget(this);
     event->accept();
 }
 
@@ -116,9 +117,7 @@ void unload(Form* form)
 {
     if (!form || loaded[slot(form->formId())] != form)
         return;
-    loaded[slot(form->formId())] = nullptr;
-    form->Form_Unload();
-    silence(form);
+    forget(form);
     form->close();
 }
 

@@ -20,7 +20,7 @@ public:
     QWidget* client() const { return client_; }
     void setClientSize(int widthTwips, int heightTwips);
 
-    // Enter in a text box presses this button while it is visible and enabled.
+    // Enter outside a button presses this button while it is visible and enabled.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return defaultButton_; }
 

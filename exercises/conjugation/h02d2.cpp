@@ -254,9 +254,7 @@ void h02d2::AcceptAnswer()
     Stems[CurrentItem].clear();
     ++SolvedCount;
     if (SolvedCount < ItemCount) {
-        do
-            CurrentItem = draws::between(0, ItemCount - 1);
-        while (Stems[CurrentItem].isEmpty());
+        CurrentItem = draws::unusedEntry(0, ItemCount - 1, Stems);
         showItem();
         return;
     }

@@ -201,30 +201,31 @@ void h02d1::Comenzar_Click()
     Plusd1->setEnabled(false);
 }
 
+// The drawn item's picture and sentence, and its pool entry marked used; false when its
+// picture cannot be loaded, which ends the draw there.
+bool h02d1::showDrawnItem(int item)
+{
+    CurrentItem = item;
+    if (!loadPicture(PicturePool[item]))
+        return false;
+    Label1->setText(ModelSentences[item]);
+    PicturePool[item].clear();
+    return true;
+}
+
 // The pool is full whenever Start can be pressed, so the first draw needs no check.
 void h02d1::DrawFirstItem(int lo, int hi)
 {
-    CurrentItem = draws::between(lo, hi);
-    if (!loadPicture(PicturePool[CurrentItem]))
-        return;
-    Label1->setText(ModelSentences[CurrentItem]);
-    PicturePool[CurrentItem].clear();
-    ShownCount = 1;
+    if (showDrawnItem(draws::between(lo, hi)))
+        ShownCount = 1;
 }
 
 void h02d1::DrawNextItem(int lo, int hi)
 {
-    const int n = hi - lo + 1;
-    if (ShownCount < n) {
-        // Fewer than n drawn, so an unused item exists and the redraws end.
-        do
-            CurrentItem = draws::between(lo, hi);
-        while (PicturePool[CurrentItem].isEmpty());
-        if (!loadPicture(PicturePool[CurrentItem]))
-            return;
-        Label1->setText(ModelSentences[CurrentItem]);
-        PicturePool[CurrentItem].clear();
-        ++ShownCount;
+    // Fewer than hi - lo + 1 shown, so an unused item exists.
+    if (ShownCount < hi - lo + 1) {
+        if (showDrawnItem(draws::unusedEntry(lo, hi, PicturePool)))
+            ++ShownCount;
         return;
     }
     feedback::beep();

@@ -65,6 +65,7 @@ public:
 
 private:
     // Shows the pool's bitmap; false when there is no such picture.
+    bool showDrawnItem(int item);
     bool loadPicture(const QString& poolEntry);
     void clearPicture();
     int drawHigh() const { return ExtendedVariant == 1 ? 16 : 5; }
