@@ -1,5 +1,7 @@
 #include "shell/feedback.h"
 
+#include "shell/forms.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -34,6 +36,7 @@ void setSink(FeedbackSink* sink) { current = sink ? sink : &realFeedback; }
 
 void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon)
 {
+    const forms::NestedLoop loop(parent);
     current->message(parent, text, title, icon);
 }
 

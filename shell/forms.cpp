@@ -17,6 +17,29 @@ std::function<void()> endHandler;
 
 int slot(FormId id) { return int(id); }
 
+// Nested loops running anywhere in the program.
+int nestedLoops = 0;
+
+// Qt delivers an access key's click to its button by a timer event about 100 ms after the key.
+// While a nested loop runs, such events for buttons outside the box being shown are held back:
+// the timer repeats, so the click comes at its first tick after the loop has returned.
+class PendingClickGate final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer || !qobject_cast<QAbstractButton*>(watched))
+            return false;
+        const QWidget* box = QApplication::activeModalWidget();
+        return !box || static_cast<QWidget*>(watched)->window() != box;
+    }
+};
+
+PendingClickGate* pendingClickGate()
+{
+    static auto* gate = new PendingClickGate;
+    return gate;
+}
+
 // Unloading: the window is no longer the loaded one and runs its Unload. It lives on until its
 // deferred deletion; a click already under way (an access key's animated click, a queued event)
 // must not act on it, say by navigating a second time, so its controls are silenced.
@@ -87,6 +110,11 @@ void Form::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (nestedLoops_ > 0) {  // closed once its message box has returned
+        unloadPending_ = true;
+        event->ignore();
+        return;
+    }
     forget(this);
     event->accept();
 }
@@ -117,6 +145,10 @@ void unload(Form* form)
 {
     if (!form || loaded[slot(form->formId())] != form)
         return;
+    if (form->nestedLoops_ > 0) {
+        form->unloadPending_ = true;
+        return;
+    }
     forget(form);
     form->close();
 }
@@ -138,5 +170,25 @@ void endProgram()
 }
 
 void setEndHandler(std::function<void()> handler) { endHandler = std::move(handler); }
+
+NestedLoop::NestedLoop(QWidget* owner) : form_(owner ? qobject_cast<Form*>(owner->window()) : nullptr)
+{
+    if (form_)
+        ++form_->nestedLoops_;
+    if (nestedLoops++ == 0)
+        qApp->installEventFilter(pendingClickGate());
+}
+
+NestedLoop::~NestedLoop()
+{
+    if (--nestedLoops == 0)
+        qApp->removeEventFilter(pendingClickGate());
+    if (!form_ || --form_->nestedLoops_ > 0 || !form_->unloadPending_)
+        return;
+    form_->unloadPending_ = false;
+    unload(form_);
+}
+
+bool inNestedLoop(const Form* form) { return form && form->nestedLoops_ > 0; }
 
 }

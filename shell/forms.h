@@ -4,11 +4,19 @@
 #include "shell/twips.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QPushButton;
 
 enum class FormId { sobre, alap, hatter, h02d1, h02d2, h02d3, h02d4 };
+
+class Form;
+namespace forms {
+class NestedLoop;
+void unload(Form* form);
+bool inNestedLoop(const Form* form);
+}
 
 class Form : public QMainWindow {
     Q_OBJECT
@@ -36,9 +44,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class forms::NestedLoop;
+    friend void forms::unload(Form*);
+    friend bool forms::inNestedLoop(const Form*);
+
     FormId id_;
     QWidget* client_;
     QPushButton* defaultButton_ = nullptr;
+    // Nested event loops (message boxes) started from this window's handlers, still running.
+    int nestedLoops_ = 0;
+    bool unloadPending_ = false;
 };
 
 namespace forms {
@@ -57,4 +72,21 @@ void unloadAll();
 void endProgram();
 // Replaces what endProgram does (tests); an empty handler restores it.
 void setEndHandler(std::function<void()> handler);
+
+// Marks a nested event loop (a modal message box) that a handler of `owner`'s window runs. While
+// one runs, the window is not destroyed: an unload asked for meanwhile happens once the last such
+// loop has returned. And no button click comes due inside it: an access key's click, which Qt
+// delivers about 100 ms after the key, waits until the loop has returned and then acts once.
+class NestedLoop {
+public:
+    explicit NestedLoop(QWidget* owner);
+    ~NestedLoop();
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+
+private:
+    QPointer<Form> form_;
+};
+// Whether a nested loop of this window is running.
+bool inNestedLoop(const Form* form);
 }

@@ -191,16 +191,14 @@ bool sobre::eventFilter(QObject* watched, QEvent* event)
 
 void sobre::Image2_Click()
 {
-    informationOpen_ = true;
     feedback::message(this, informationText(), QStringLiteral("About Tessora!"), MessageIcon::Information);
-    informationOpen_ = false;
 }
 
 void sobre::Timer1_Timer()
 {
     // Unloading the splash under its own open message box would destroy the box while it runs;
     // the splash ends at the first tick after the learner has closed it.
-    if (informationOpen_)
+    if (forms::inNestedLoop(this))
         return;
     Timer1->stop();
     forms::show(FormId::alap);

@@ -38,9 +38,6 @@ public:
 protected:
     bool closableByUser() const override { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool informationOpen_ = false;
 };
 
 // Opens the about box, or brings up the one already open.

@@ -5,9 +5,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 void RecordingFeedback::message(QWidget*, const QString& text, const QString& title, MessageIcon icon)
@@ -95,3 +101,35 @@ QString spokenName(QWidget* control)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
+
+struct MessageBoxCloser::State {
+    QTimer timer;
+    QElapsedTimer openFor;
+    QPointer<QMessageBox> seen;
+};
+
+MessageBoxCloser::MessageBoxCloser(int delayMs) : state_(new State)
+{
+    state_->timer.setInterval(5);
+    QObject::connect(&state_->timer, &QTimer::timeout, [this, delayMs] {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        mostOpenAtOnce = std::max(mostOpenAtOnce, open);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (state_->seen != box) {
+            state_->seen = box;
+            state_->openFor.start();
+        }
+        if (state_->openFor.elapsed() < delayMs)
+            return;
+        texts << box->text();
+        state_->seen = nullptr;
+        box->button(QMessageBox::Ok)->click();
+    });
+    state_->timer.start();
+}
+
+MessageBoxCloser::~MessageBoxCloser() { delete state_; }

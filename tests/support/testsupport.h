@@ -56,3 +56,20 @@ QString spokenName(QWidget* control);
 // Lets deleteLater() and queued work run.
 void settle();
 template <class T> T* child(QWidget* parent, const QString& name) { return parent->findChild<T*>(name); }
+
+// Dismisses every real message box with its OK button once it has been open for `delayMs`,
+// keeping what each said; counts how many were ever open at the same time.
+class MessageBoxCloser {
+public:
+    explicit MessageBoxCloser(int delayMs = 0);
+    ~MessageBoxCloser();
+    MessageBoxCloser(const MessageBoxCloser&) = delete;
+    MessageBoxCloser& operator=(const MessageBoxCloser&) = delete;
+
+    QStringList texts;
+    int mostOpenAtOnce = 0;
+
+private:
+    struct State;
+    State* state_;
+};
