@@ -34,6 +34,8 @@ namespace feedback {
 
 void setSink(FeedbackSink* sink) { current = sink ? sink : &realFeedback; }
 
+FeedbackSink& realSink() { return realFeedback; }
+
 void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon)
 {
     const forms::NestedLoop loop(parent);

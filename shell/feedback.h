@@ -16,6 +16,8 @@ public:
 namespace feedback {
 // nullptr restores the real message boxes and beep.
 void setSink(FeedbackSink* sink);
+// The real message boxes and beep, for a sink that passes some on.
+FeedbackSink& realSink();
 // Modal: returns once the learner has dismissed the box with its single OK button.
 void message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon);
 void beep();

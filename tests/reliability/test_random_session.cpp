@@ -38,6 +38,10 @@ struct Action {
     quint32 pick;
 };
 
+// One block of actions in five shows its messages in real message boxes, where a click still pending
+// from an access key comes due while the box is open.
+bool isRealBoxAction(int index) { return index / 100 % 5 == 4; }
+
 enum Kind { Type, TypeRight, Tab, Backtab, Enter, ClickButton, ClickBox, AccessKey, Menu, CloseWindow, AboutOk, KindCount };
 const int Weights[KindCount] = {20, 20, 10, 4, 16, 14, 6, 4, 4, 1, 2};
 
@@ -110,6 +114,7 @@ public:
     {
         for (int i = 0; i < actions.size(); ++i) {
             messagesThisAction_ = 0;
+            feedback_.realBoxes = isRealBoxAction(i);
             perform(actions[i]);
             settle();
             if (trace_)
@@ -282,6 +287,8 @@ private:
         }
         if (QApplication::activeModalWidget())
             return QStringLiteral("a message box was left open");
+        if (boxes_.mostOpenAtOnce > 1)
+            return QStringLiteral("two message boxes were open at once");
         return {};
     }
 
@@ -297,6 +304,8 @@ private:
     }
 
     RecordingFeedback& feedback_;
+    // Open long enough for an access key's click, still pending when the box came up, to come due.
+    MessageBoxCloser boxes_{110};
     const bool trace_ = qEnvironmentVariableIsSet("TESSORA_TRACE");
     const QStringList words_ = vocabulary();
     int messagesThisAction_ = 0;
@@ -371,6 +380,25 @@ private slots:
                                  : QRandomGenerator::system()->generate();
         const int count = qEnvironmentVariableIsSet("TESSORA_EVENTS") ? qEnvironmentVariableIntValue("TESSORA_EVENTS")
                                                                        : 2500;
+        runSeed(seed, count);
+    }
+
+    // Seeds that once broke the program, kept as they were found.
+    void knownFaults_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("a pending access-key click destroyed its window under a message box") << 2u;
+        QTest::newRow("a pending access-key click opened a second message box inside the first") << 3u;
+    }
+    void knownFaults()
+    {
+        QFETCH(quint32, seed);
+        runSeed(seed, 1000);
+    }
+
+private:
+    static void runSeed(quint32 seed, int count)
+    {
         std::printf("random session: seed %u, %d actions (replay with TESSORA_SEED=%u)\n", seed, count, seed);
         std::fflush(stdout);
         QList<Action> actions = randomActions(seed, count);

@@ -16,13 +16,15 @@
 #include <algorithm>
 #include <memory>
 
-void RecordingFeedback::message(QWidget*, const QString& text, const QString& title, MessageIcon icon)
+void RecordingFeedback::message(QWidget* parent, const QString& text, const QString& title, MessageIcon icon)
 {
     const RecordedMessage m{text, title, icon};
     messages.append(m);
     events.append(text);
     if (onMessage)
         onMessage(m);
+    if (realBoxes)
+        feedback::realSink().message(parent, text, title, icon);
 }
 
 void RecordingFeedback::beep()

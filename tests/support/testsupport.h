@@ -30,6 +30,8 @@ public:
     int beeps = 0;
     // Runs while a message is "open", as a learner's reaction would.
     std::function<void(const RecordedMessage&)> onMessage;
+    // Each message is then also shown in a real box (something must dismiss it).
+    bool realBoxes = false;
 };
 
 // Installs the recorder and resets the program's module state; the destructor unloads every
