@@ -311,7 +311,7 @@ void h02d2::Command5_Click()
     SetSharedTexts();
     setWindowTitle(TitleText + QStringLiteral(" 2/a."));
     Label2->setText(QStringLiteral("2/a. Put in the correct suffixes:"));
-    Command5->setEnabled(false);
+    disableSwitch(Command5);
 }
 
 void h02d2::Command6_Click()
@@ -325,5 +325,15 @@ void h02d2::Command6_Click()
     Image1->show();
     Label1->hide();
     Change();
-    Command6->setEnabled(false);
+    disableSwitch(Command6);
+}
+
+void h02d2::disableSwitch(QPushButton* own)
+{
+    // A switch pressed with the mouse or Space holds the focus, which Qt would hand on to the next
+    // button of the row (Enter there would leave the exercise); Start, the next step, takes it.
+    const bool focused = own->hasFocus();
+    own->setEnabled(false);
+    if (focused)
+        Command1->setFocus(Qt::OtherFocusReason);
 }

@@ -60,4 +60,6 @@ private:
     QString correctAnswer() const;
     // Puts the item on show into the boxes, with its person and the stem box's lock.
     void showItem();
+    // The last step of a variant switch: its own button is disabled.
+    void disableSwitch(QPushButton* own);
 };

@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString RestartCaption = QStringLiteral("&Restart");
@@ -136,9 +138,23 @@ void GapFillWindow::Text1_LostFocus(int gap)
     // as the learner may let go of the button while a message is open.
     QWidget* taker = focusWidget();
     const bool byMousePress = QGuiApplication::mouseButtons() != Qt::NoButton;
+    auto* pressed = qobject_cast<QPushButton*>(taker);
+    const QString caption = pressed ? pressed->text() : QString();
     Command2_Click();
-    if (byMousePress)
-        dropPendingPress(taker);
+    if (!byMousePress)
+        return;
+    dropPendingPress(taker);
+    // The button still does its job, once the check and its message are over, as the learner saw
+    // it when pressing: not when the check changed it (Start turned Restart) or disabled it. Next
+    // is the exception, as its press was the check.
+    if (pressed && pressed != Command2)
+        QMetaObject::invokeMethod(
+            pressed,
+            [pressed, caption] {
+                if (pressed->isVisible() && pressed->isEnabled() && pressed->text() == caption)
+                    pressed->click();
+            },
+            Qt::QueuedConnection);
 }
 
 void GapFillWindow::Command2_Click()
@@ -207,9 +223,11 @@ void GapFillWindow::Command1_Click()
     frame.solution->setEnabled(true);
     Command2->setEnabled(true);
     startPressed();
-    // A solved gap 0 (Start pressed again before completion) cannot take the focus, so the
-    // press ends here with the focus where it was.
-    Text1[0]->setFocus(Qt::OtherFocusReason);
+    // The first open gap, so that what the learner types next lands in a gap even when gap 0 was
+    // solved before Start was pressed again.
+    const auto open = std::find_if(Text1.begin(), Text1.end(), [](AnswerBox* gap) { return gap->isEnabled(); });
+    if (open != Text1.end())
+        (*open)->setFocus(Qt::OtherFocusReason);
 }
 
 void GapFillWindow::Command4_Click()
@@ -220,10 +238,10 @@ void GapFillWindow::Command4_Click()
 
 void GapFillWindow::dropPendingPress(QWidget* target)
 {
-    // A mouse press that took the focus from the gap has been answered by the check (its message,
-    // or the move to another gap); it must not go on to click what was pressed, which would
-    // check the next gap or restart a just completed exercise. The press is delivered right after
-    // the focus move; should it not come, the watch ends with this round of events.
+    // A mouse press that took the focus from the gap was held up by the check: its release may have
+    // gone to the message box, or the focus has moved on to another gap. The press itself goes no
+    // further (the caller clicks the button once, if at all); it is delivered right after the
+    // focus move; should it not come, the watch ends with this round of events.
     if (!target)
         return;
     pressTarget_ = target;

@@ -445,6 +445,7 @@ private slots:
 
         QTest::mouseClick(w->Command6, Qt::LeftButton);
         verifyIdle(w, BaseTitle + " 2/b.");
+        QCOMPARE(QApplication::focusWidget(), w->Command1);  // not the next button of the row
         QCOMPARE(TitleText, BaseTitle);
         QCOMPARE(w->Label2->text(), QStringLiteral("2/b. Put in the correct suffixes:"));
         QVERIFY(w->Command5->isEnabled());
@@ -466,6 +467,7 @@ private slots:
         session.feedback.clear();
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         verifyIdle(w, BaseTitle + " 2/a.");
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
         QCOMPARE(TitleText, BaseTitle);
         QCOMPARE(w->Label2->text(), QStringLiteral("2/a. Put in the correct suffixes:"));
         QVERIFY(!w->Command5->isEnabled());

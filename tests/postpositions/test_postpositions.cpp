@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace gapfill_testing;
@@ -397,7 +398,8 @@ private slots:
         QCOMPARE(w->CurrentGap, 0);
     }
 
-    void startFailsWhileGapZeroIsSolved()
+    // Keys typed after Start land in a gap, also when gap 0 was solved before Start was pressed.
+    void startFocusesTheFirstOpenGap()
     {
         ProgramSession session;
         h02d3* w = openExercise();
@@ -408,7 +410,7 @@ private slots:
         click(w->Command1);
         QVERIFY(w->Command4->isEnabled());
         QVERIFY(w->Command2->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->Command1);  // no gap took the focus
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
         QCOMPARE(w->CurrentGap, 1);
         QCOMPARE(w->SolvedCount, 1);
         QVERIFY(session.feedback.events.isEmpty());
@@ -433,23 +435,59 @@ private slots:
         QCOMPARE(w->CurrentGap, 0);
     }
 
-    void pressThatCheckedTheGapDoesNotClick()
+    // A click on a button that made the learner leave a gap does its job once the check is over.
+    void clickThatCheckedTheGapStillActs_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList wrong{"beep", "Sorry, it's wrong. Try again. Pay attention to the spelling too."};
+        QTest::newRow("wrong, Solution") << false << "Command4" << (wrong + QStringList{"The correct postposition is: fent"});
+        QTest::newRow("right, Solution") << true << "Command4" << QStringList{"The correct postposition is: bent"};
+        QTest::newRow("wrong, Char") << false << "Command9" << wrong;
+        QTest::newRow("right, Char") << true << "Command9" << QStringList();
+        QTest::newRow("wrong, Close") << false << "Command3" << wrong;
+        QTest::newRow("right, go to 4") << true << "Command8" << QStringList();
+        QTest::newRow("wrong, Start") << false << "Command1" << wrong;
+    }
+    void clickThatCheckedTheGapStillActs()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, button);
+        QFETCH(QStringList, messages);
+        ProgramSession session;
+        QPointer<h02d3> w = button == "Command1" ? openExercise() : startExercise();
+        QVERIFY(w);
+        typeKeys(right ? "fent" : "x");
+        click(child<QPushButton>(w, button));
+        settle();
+        QCOMPARE(session.feedback.events, messages);
+        QCOMPARE(bool(forms::find(FormId::h02d3)), button != "Command3" && button != "Command8");
+        if (!forms::find(FormId::h02d3))
+            return;
+        QCOMPARE(w->SolvedCount, right ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[right ? 1 : 0]);
+        QCOMPARE(w->Command9->isHidden(), false);
+        QCOMPARE(child<QLabel>(w, "Label3")->isVisible(), button == "Command9");
+        QCOMPARE(w->Command2->isEnabled(), true);  // Start has started
+    }
+
+    // Next is the exception: its press is the check, and the next, empty gap is not checked too.
+    void pressOnNextChecksOnce()
     {
         ProgramSession session;
         h02d3* w = startExercise();
         QVERIFY(w);
-        typeKeys("x");
-        click(w->Command4);  // Solution: the gap is left first
-        QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
-        session.feedback.clear();
-        pressKey(Qt::Key_Backspace);
         typeKeys("fent");
         click(w->Command2);
-        QVERIFY(session.feedback.events.isEmpty());  // not a check of the next gap
+        settle();
+        QVERIFY(session.feedback.events.isEmpty());
         QCOMPARE(w->SolvedCount, 1);
         QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
-        click(w->Command4);  // a press that checked nothing clicks as usual
-        QCOMPARE(session.feedback.events, QStringList{"The correct postposition is: bent"});
+        typeKeys("x");
+        click(w->Command2);
+        settle();
+        QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
     }
 
     void realMessageBoxes()
@@ -484,6 +522,16 @@ private slots:
         QVERIFY(activate(w));
         QCOMPARE(boxes.texts.size(), 2);
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+
+        // A click on Char leaves the gap first; once its real box is gone the legend shows.
+        click(w->Command9);
+        settle();
+        QCOMPARE(boxes.texts.mid(2), QStringList{WrongAnswerText});
+        QVERIFY(child<QLabel>(w, "Label3")->isVisible());
+        QVERIFY(!w->Command9->isDown());
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        boxes.texts.removeLast();
 
         // A click on Next leaves the gap first; that check is the only one.
         click(w->Command2);

@@ -24,6 +24,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -73,9 +75,8 @@ QStringList vocabulary()
 }
 
 // The go-to row and Close.
-bool leavesTheWindow(const QPushButton* b)
+bool leavesTheWindow(const QString& caption)
 {
-    const QString caption = b->text();
     return caption == QLatin1String("&Close") || caption == QLatin1String("&1") || caption == QLatin1String("2&a")
            || caption == QLatin1String("2&b") || caption == QLatin1String("&3") || caption == QLatin1String("&4");
 }
@@ -172,9 +173,14 @@ private:
             // Leaving an exercise is one click in ten, so that exercises also get completed.
             QList<QPushButton*> buttons = usable<QPushButton>(w);
             if (exerciseWindow() && a.pick % 10 != 0)
-                buttons.removeIf([](QPushButton* b) { return leavesTheWindow(b); });
-            if (!buttons.isEmpty())
-                QTest::mouseClick(buttons.at(int(a.pick / 10 % buttons.size())), Qt::LeftButton);
+                buttons.removeIf([](QPushButton* b) { return leavesTheWindow(b->text()); });
+            if (buttons.isEmpty())
+                break;
+            QPushButton* b = buttons.at(int(a.pick / 10 % buttons.size()));
+            if (auto* gaps = qobject_cast<GapFillWindow*>(w))
+                click_ = ClickWatch{gaps, b, b->text(), gaps->frame.legend->isVisible(),
+                                    int(feedback_.messages.size()), gaps->SolvedCount};
+            QTest::mouseClick(b, Qt::LeftButton);
             break;
         }
         case ClickBox:
@@ -247,8 +253,37 @@ private:
         completedRun_ = gaps;
     }
 
+    // A click on a button of a gap-fill window did its job, also when it made the learner leave a
+    // gap and so ran a check first; Next's press is that check and checks nothing more.
+    QString checkClick()
+    {
+        const ClickWatch c = *std::exchange(click_, std::nullopt);
+        if (!c.window || forms::find(c.window->formId()) != c.window)
+            return leavesTheWindow(c.caption) ? QString() : QStringLiteral("a click on %1 left the window").arg(c.caption);
+        if (leavesTheWindow(c.caption))
+            return QStringLiteral("a click on %1 did not leave the window").arg(c.caption);
+        if (!c.button->isEnabled() || c.button->text() != c.caption)
+            return {};  // the check completed the exercise: the button the learner saw is gone
+        const QList<RecordedMessage> said = feedback_.messages.mid(c.messages);
+        const auto count = [&said](auto predicate) { return std::count_if(said.begin(), said.end(), predicate); };
+        const auto wrong = count([](const RecordedMessage& m) { return m.text == WrongAnswerText; });
+        if (c.button == c.window->frame.charButton && c.window->frame.legend->isVisible() == c.legendShown)
+            return QStringLiteral("a click on Char did not toggle the legend");
+        if (c.button == c.window->frame.solution
+            && !count([](const RecordedMessage& m) { return m.text.startsWith(QLatin1String("The correct")); }))
+            return QStringLiteral("a click on Solution showed no solution");
+        if (c.button == c.window->frame.start && !c.window->Command2->isEnabled())
+            return QStringLiteral("a click on Start did not start");
+        if (c.button == c.window->Command2 && (wrong > 1 || (wrong && c.window->SolvedCount > c.solved)))
+            return QStringLiteral("a click on Next checked twice");
+        return {};
+    }
+
     QString check()
     {
+        if (click_)
+            if (const QString broken = checkClick(); !broken.isEmpty())
+                return broken;
         int exercises = 0;
         for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
             exercises += forms::find(id) != nullptr;
@@ -303,6 +338,15 @@ private:
         return open.join(QLatin1Char(' ')) + QStringLiteral(" focus ") + (focus ? focus->objectName() : QString());
     }
 
+    struct ClickWatch {
+        QPointer<GapFillWindow> window;
+        QPointer<QPushButton> button;
+        QString caption;
+        bool legendShown;
+        int messages;  // said before the click
+        int solved;
+    };
+    std::optional<ClickWatch> click_;
     RecordingFeedback& feedback_;
     // Open long enough for an access key's click, still pending when the box came up, to come due.
     MessageBoxCloser boxes_{110};

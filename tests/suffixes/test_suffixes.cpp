@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
         QVERIFY(!w->Text1[0]->isEnabled());
         QCOMPARE(w->SolvedCount, 1);
-        QCOMPARE(QApplication::focusWidget(), w->Command1);  // a solved gap 0 cannot take it
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);  // the first open gap, as gap 0 is solved
         QVERIFY(session.feedback.events.isEmpty());
     }
 
