@@ -37,29 +37,6 @@ const FrameDesign Design{
 
 QString howToText() { return howto::startText2() + NewLine + NewLine + howto::keyboardText(); }
 
-// The eight verbs, in the order of every block of eight items (én, te, ő).
-const char* const VerbStems[8] = {"\u00e1ll", "tanul", "v\u00e1r", "besz\u00e9l", "siet", "\u00fcl", "\u00f6r\u00fcl",
-                                  "van"};
-const char* const VerbSuffixes[h02d2::ItemCount] = {
-    "ok", "ok", "ok", "ek", "ek", "\u00f6k", "\u00f6k", "ok",  // én; item 7 is never asked for "van" + "ok"
-    "sz", "sz", "sz", "sz", "sz", "sz", "sz", "",              // te
-    "", "", "", "", "", "", "", "",                            // ő: the bare stem
-};
-
-struct Person {
-    int picture;
-    const char* pronoun;
-    const char* name;
-};
-const Person Persons[3] = {
-    {51, "\u00e9n", "First person singular"},
-    {52, "te", "Second person singular"},
-    {53, "\u0151", "Third person singular"},
-};
-
-// The irregular "van": its stem box can be edited, and items 7 and 15 are checked against fixed forms.
-bool isVan(int item) { return item % 8 == 7; }
-
 const QString EmptyPictureName = QStringLiteral("Person picture");
 
 // Labels whose text changes keep their role as accessible name and carry the text as description.
@@ -191,30 +168,23 @@ void h02d2::Form_Load()
 void h02d2::FillStems()
 {
     for (int i = 0; i < ItemCount; ++i)
-        Stems[i] = QString::fromUtf8(VerbStems[i % 8]);
+        Stems[i] = verbStem(i);
 }
 
 void h02d2::FillSuffixes()
 {
     for (int i = 0; i < ItemCount; ++i)
-        Suffixes[i] = QString::fromUtf8(VerbSuffixes[i]);
+        Suffixes[i] = verbSuffix(i);
 }
 
-QString h02d2::correctAnswer() const
-{
-    if (CurrentItem == 7)
-        return QStringLiteral("vagyok");
-    if (CurrentItem == 15)
-        return QStringLiteral("vagy");
-    return Stems[CurrentItem] + Suffixes[CurrentItem];
-}
+QString h02d2::correctAnswer() const { return acceptedForm(CurrentItem, Stems[CurrentItem], Suffixes[CurrentItem]); }
 
 void h02d2::showItem()
 {
     Text1->setText(Stems[CurrentItem]);
     Text2->setFocus(Qt::OtherFocusReason);
     nevmas();
-    Text1->setReadOnly(!isVan(CurrentItem));
+    Text1->setReadOnly(!isVanItem(CurrentItem));
 }
 
 void h02d2::Command1_Click()
@@ -272,14 +242,13 @@ void h02d2::AcceptAnswer()
 
 void h02d2::Command4_Click()
 {
-    feedback::message(this, QStringLiteral("The correct solution is: ") + correctAnswer(), TitleText,
-                      MessageIcon::Exclamation);
+    feedback::message(this, conjugationSolution(correctAnswer()), TitleText, MessageIcon::Exclamation);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
 void h02d2::nevmas()
 {
-    const Person& person = Persons[CurrentItem / 8];
+    const Person& person = personOf(CurrentItem);
     const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Icon, person.picture);
     if (!picture)
         return;  // a missing picture ends the routine at this step

@@ -1,5 +1,6 @@
 #pragma once
 // Exercise 2: the singular of the present tense, in variants 2/a (pronoun) and 2/b (picture).
+#include "exercises/conjugation/conjugation_content.h"
 #include "shell/frame.h"
 
 #include <array>
@@ -11,7 +12,7 @@ class QPushButton;
 class h02d2 : public Form {
     Q_OBJECT
 public:
-    static constexpr int ItemCount = 24;
+    static constexpr int ItemCount = ConjugationItemCount;
 
     h02d2();
     void Form_Load() override;

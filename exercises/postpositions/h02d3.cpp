@@ -1,7 +1,6 @@
 #include "exercises/postpositions/h02d3.h"
 
 #include "input/answerbox.h"
-#include "input/answers.h"
 #include "shell/design.h"
 #include "shell/module.h"
 
@@ -76,15 +75,7 @@ const TextPart Text[] = {
     {K::Piece, "Label1", 17, "van.", {3960, 4440, 615, 375}, Centre},
 };
 
-using AnswerTable = std::array<const char*, h02d3::GapCount>;
-const AnswerTable Table1{"fent", "bent", "ott", "mellett", "fölött", "alatt",
-                         "előtt", "mellett", "mögött", "előtt", "mellett", "között"};
-const AnswerTable Table2{"fent", "bent", "ott", "előtt", "fölött", "alatt",
-                         "előtt", "mellett", "mögött", "alatt", "mellett", "között"};
-const AnswerTable Table3{"fent", "bent", "ott", "mögött", "fölött", "alatt",
-                         "előtt", "mellett", "mögött", "előtt", "mellett", "között"};
-
-void fill(std::array<QString, h02d3::GapCount>& answers, const AnswerTable& table)
+void fill(std::array<QString, h02d3::GapCount>& answers, const PostpositionTable& table)
 {
     for (int i = 0; i < h02d3::GapCount; ++i)
         answers[i] = QString::fromUtf8(table[i]);
@@ -127,22 +118,16 @@ void h02d3::Form_Load()
     Command10->setEnabled(false);
 }
 
-void h02d3::postlista() { fill(Answers1, Table1); }
-void h02d3::postblista() { fill(Answers2, Table2); }
-void h02d3::postclista() { fill(Answers3, Table3); }
+void h02d3::postlista() { fill(Answers1, PostpositionAnswers1); }
+void h02d3::postblista() { fill(Answers2, PostpositionAnswers2); }
+void h02d3::postclista() { fill(Answers3, PostpositionAnswers3); }
 
 bool h02d3::isRightAnswer(int gap) const
 {
-    const QString typed = trimSpaces(Text1[gap]->text());
-    return sameAnswer(typed, Answers1[gap]) || sameAnswer(typed, Answers2[gap]) || sameAnswer(typed, Answers3[gap]);
+    return acceptsPostposition(Text1[gap]->text(), Answers1[gap], Answers2[gap], Answers3[gap]);
 }
 
 QString h02d3::solutionText(int gap) const
 {
-    QString answer = Answers1[gap];
-    if (gap == 3)
-        answer += QStringLiteral(" / ") + Answers2[3] + QStringLiteral(" / ") + Answers3[3];
-    else if (gap == 9)
-        answer += QStringLiteral(" / ") + Answers2[9];
-    return QStringLiteral("The correct postposition is: ") + answer;
+    return postpositionSolution(gap, Answers1[gap], Answers2[gap], Answers3[gap]);
 }

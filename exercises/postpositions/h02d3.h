@@ -1,6 +1,7 @@
 #pragma once
 // Exercise 3: adverbs and postpositions of place, filled into the gaps of two short texts.
 #include "exercises/postpositions/gapfill.h"
+#include "exercises/postpositions/postpositions_content.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ class QPushButton;
 class h02d3 : public GapFillWindow {
     Q_OBJECT
 public:
-    static constexpr int GapCount = 12;
+    static constexpr int GapCount = PostpositionGapCount;
 
     h02d3();
     void Form_Load() override;

@@ -1,7 +1,6 @@
 #include "exercises/suffixes/h02d4.h"
 
 #include "input/answerbox.h"
-#include "input/answers.h"
 #include "shell/design.h"
 #include "shell/module.h"
 
@@ -31,9 +30,6 @@ const FrameDesign Design{
     {false, false, false, false, true},
 };
 
-constexpr const char* Stem = "francia";
-const QString CompoundAnswer = QStringLiteral("franciául");
-
 // The endings "ul" and "ül" keep their colour when solved; the verb endings turn red.
 const GapLook Adverbial{{255, 224, 192}, {255, 224, 192}, std::nullopt, std::nullopt};
 const GapLook Verbal{{255, 192, 192}, {255, 192, 204}, QColor(255, 0, 0), QColor(0, 0, 0)};
@@ -55,7 +51,7 @@ const TextPart Text[] = {
     {K::Gap, "Text1", 3, "", {1560, 1680, 495, 405}, Left, &Verbal},
     {K::Piece, "Label1", 5, ".  Te beszél", {2040, 1680, 1455, 375}, Right},
     {K::Gap, "Text1", 4, "", {3480, 1680, 495, 405}, Left, &Verbal},
-    {K::Box, "Text2", -1, Stem, {3960, 1680, 975, 405}, Right},
+    {K::Box, "Text2", -1, CompoundStem, {3960, 1680, 975, 405}, Right},
     {K::Gap, "Text1", 5, "", {4920, 1680, 495, 405}, Left, &Adverbial},
     {K::Piece, "Label1", 6, "?  Én csak magyar", {5400, 1680, 2175, 375}, Right},
     {K::Gap, "Text1", 6, "", {7560, 1680, 495, 405}, Left, &Adverbial},
@@ -96,11 +92,6 @@ const TextPart Text[] = {
     {K::Piece, "Label1", 26, ".", {7800, 4200, 375, 375}, Left},
 };
 
-// Gap 5 is checked by its compound rule; its entry names the ending for Solution.
-const std::array<const char*, h02d4::GapCount> Table1{
-    "vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül", "ek", "",   "ul",
-    "",       "ul", "ül", "ul", "ul", "van", "",  "",   "ok", "ok", "ek"};
-
 QString howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
 
 }
@@ -139,20 +130,14 @@ void h02d4::Form_Load()
 void h02d4::postlista()
 {
     for (int i = 0; i < GapCount; ++i)
-        Answers1[i] = QString::fromUtf8(Table1[i]);
+        Answers1[i] = QString::fromUtf8(SuffixAnswers[i]);
 }
 
-bool h02d4::isRightAnswer(int gap) const
-{
-    // Any split of "franciául" between the stem box and gap 5 is right.
-    if (gap == CompoundGap)
-        return sameAnswer(trimSpaces(Text2->text()) + trimSpaces(Text1[gap]->text()), CompoundAnswer);
-    return sameAnswer(trimSpaces(Text1[gap]->text()), Answers1[gap]);
-}
+bool h02d4::isRightAnswer(int gap) const { return acceptsSuffix(gap, Text1[gap]->text(), Answers1[gap], Text2->text()); }
 
-QString h02d4::solutionText(int gap) const { return QStringLiteral("The correct form is: ") + Answers1[gap]; }
+QString h02d4::solutionText(int gap) const { return suffixSolution(Answers1[gap]); }
 
 // Gap 5 is only checked by Next: leaving it for the stem box in front must not judge it.
 bool h02d4::checkedOnLeaving(int gap) const { return gap != CompoundGap; }
 
-void h02d4::startPressed() { Text2->setText(QString::fromUtf8(Stem)); }
+void h02d4::startPressed() { Text2->setText(QString::fromUtf8(CompoundStem)); }

@@ -1,6 +1,7 @@
 #pragma once
 // Exercise 4: verbal and adverbial suffixes filled into the gaps of a short text.
 #include "exercises/postpositions/gapfill.h"
+#include "exercises/suffixes/suffixes_content.h"
 
 #include <array>
 
@@ -9,8 +10,7 @@ class QPushButton;
 class h02d4 : public GapFillWindow {
     Q_OBJECT
 public:
-    static constexpr int GapCount = 22;
-    static constexpr int CompoundGap = 5;
+    static constexpr int GapCount = SuffixGapCount;
 
     h02d4();
     void Form_Load() override;

@@ -160,6 +160,29 @@ private slots:
         forms::registerForm(FormId::h02d2, [] { return new h02d2; });
     }
 
+    // The accepted form of every item, from the tables, and what Solution says of it.
+    void rules_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("form");
+        const QStringList forms{"állok", "tanulok", "várok", "beszélek", "sietek", "ülök", "örülök", "vagyok",
+                                "állsz", "tanulsz", "vársz", "beszélsz", "sietsz", "ülsz", "örülsz", "vagy",
+                                "áll", "tanul", "vár", "beszél", "siet", "ül", "örül", "van"};
+        for (int item = 0; item < ConjugationItemCount; ++item)
+            QTest::addRow("item %d", item) << item << forms[item];
+    }
+    void rules()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, form);
+        QCOMPARE(acceptedForm(item, verbStem(item), verbSuffix(item)), form);
+        QCOMPARE(conjugationSolution(form), QStringLiteral("The correct solution is: ") + form);
+        QCOMPARE(isVanItem(item), verbStem(item) == QStringLiteral("van"));
+        QCOMPARE(personOf(item).picture, 51 + item / 8);
+        if (item == 7 || item == 15)  // fixed forms, whatever the boxes' tables hold
+            QCOMPARE(acceptedForm(item, QStringLiteral("x"), QStringLiteral("y")), form);
+    }
+
     void loadsIdleInItsVariant_data()
     {
         QTest::addColumn<int>("variant");

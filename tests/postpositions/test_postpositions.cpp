@@ -4,7 +4,7 @@
 #include "shell/design.h"
 #include "shell/module.h"
 #include "shell/sobre.h"
-#include "tests/postpositions/gapfill_testing.h"
+#include "tests/support/gapfill_testing.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -79,6 +79,52 @@ private slots:
         applyProgramLook();
         forms::registerForm(FormId::h02d3, [] { return new h02d3; });
         forms::registerForm(FormId::sobre, [] { return new sobre; });
+    }
+
+    // What each gap accepts and what Solution names, straight from the tables.
+    void rules_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("gap 0, spaces around") << 0 << "  fent " << true;
+        QTest::newRow("gap 0, capital") << 0 << "Fent" << false;
+        QTest::newRow("gap 0, full stop") << 0 << "fent." << false;
+        QTest::newRow("gap 3, first table") << 3 << "mellett" << true;
+        QTest::newRow("gap 3, second table") << 3 << "előtt" << true;
+        QTest::newRow("gap 3, third table") << 3 << "mögött" << true;
+        QTest::newRow("gap 9, second table") << 9 << "alatt" << true;
+        QTest::newRow("gap 9, gap 3's word") << 9 << "mellett" << false;
+        QTest::newRow("gap 8, o with double acute") << 8 << "mőgött" << false;
+        QTest::newRow("gap 11, only spaces") << 11 << "   " << false;
+    }
+    void rules()
+    {
+        QFETCH(int, gap);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        const auto entry = [gap](const PostpositionTable& t) { return QString::fromUtf8(t[gap]); };
+        QCOMPARE(acceptsPostposition(typed, entry(PostpositionAnswers1), entry(PostpositionAnswers2),
+                                     entry(PostpositionAnswers3)),
+                 right);
+    }
+
+    void solutionTexts_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one answer") << 0 << "The correct postposition is: fent";
+        QTest::newRow("three answers") << 3 << "The correct postposition is: mellett / előtt / mögött";
+        QTest::newRow("two answers, the third table repeating the first") << 9 << "The correct postposition is: előtt / alatt";
+    }
+    void solutionTexts()
+    {
+        QFETCH(int, gap);
+        QFETCH(QString, text);
+        const auto entry = [gap](const PostpositionTable& t) { return QString::fromUtf8(t[gap]); };
+        QCOMPARE(postpositionSolution(gap, entry(PostpositionAnswers1), entry(PostpositionAnswers2),
+                                      entry(PostpositionAnswers3)),
+                 text);
     }
 
     void opensAsDesigned()

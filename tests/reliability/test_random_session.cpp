@@ -58,19 +58,13 @@ QStringList vocabulary()
 {
     QStringList words = {"'", "\"", "[", "{", "0", ")", ";", ":", "=", "\\", "x", "  ", "fent ", " Fent",
                          "francia", "franci'", "ul", "vagy", "ok", "sz", "ek", "ök", "el[tt", "m0g0tt", "alatt"};
-    h02d3 three;
-    three.postlista();
-    three.postblista();
-    three.postclista();
-    h02d4 four;
-    four.postlista();
-    for (const auto& table : {three.Answers1, three.Answers2, three.Answers3})
-        words += QStringList(table.begin(), table.end());
-    words += QStringList(four.Answers1.begin(), four.Answers1.end());
-    h02d1 one;
-    one.mondlista();
-    for (const QString& s : one.ModelSentences)
-        words << s << s.toLower().chopped(1);
+    for (const auto* table : {&PostpositionAnswers1, &PostpositionAnswers2, &PostpositionAnswers3})
+        for (const char* answer : *table)
+            words << QString::fromUtf8(answer);
+    for (const char* answer : SuffixAnswers)
+        words << QString::fromUtf8(answer);
+    for (const char* sentence : ModelSentenceTable)
+        words << QString::fromUtf8(sentence) << QString::fromUtf8(sentence).toLower().chopped(1);
     return words;
 }
 
@@ -215,14 +209,12 @@ private:
         if (auto* three = qobject_cast<h02d3*>(w))
             return three->Answers2.at(three->CurrentGap);
         if (auto* four = qobject_cast<h02d4*>(w))
-            return four->CurrentGap == h02d4::CompoundGap && QApplication::focusWidget() != four->Text2
+            return four->CurrentGap == CompoundGap && QApplication::focusWidget() != four->Text2
                        ? QStringLiteral("ul")
                        : four->Answers1.at(four->CurrentGap);
         if (auto* two = qobject_cast<h02d2*>(w)) {
             const int item = two->CurrentItem;
-            const QString word = item == 7    ? QStringLiteral("vagyok")
-                                 : item == 15 ? QStringLiteral("vagy")
-                                              : two->Stems.at(item) + two->Suffixes.at(item);
+            const QString word = acceptedForm(item, two->Stems.at(item), two->Suffixes.at(item));
             return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
         }
         if (auto* one = qobject_cast<h02d1*>(w))

@@ -4,7 +4,7 @@
 #include "input/answerbox.h"
 #include "shell/design.h"
 #include "shell/module.h"
-#include "tests/postpositions/gapfill_testing.h"
+#include "tests/support/gapfill_testing.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -60,6 +60,35 @@ private slots:
     {
         applyProgramLook();
         forms::registerForm(FormId::h02d4, [] { return new h02d4; });
+    }
+
+    // What each gap accepts, the compound gap with the stem box in front of it included.
+    void rules_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("gap 1") << 1 << "ök" << "francia" << true;
+        QTest::newRow("gap 1, o without accent") << 1 << "ok" << "francia" << false;
+        QTest::newRow("gap 9 empty") << 9 << "" << "francia" << true;
+        QTest::newRow("gap 9 only spaces") << 9 << "  " << "francia" << true;
+        QTest::newRow("gap 9 an ending") << 9 << "ek" << "francia" << false;
+        QTest::newRow("gap 5, stem unchanged") << 5 << "ul" << "francia" << false;
+        QTest::newRow("gap 5, stem changed") << 5 << "ul" << "franciá" << true;
+        QTest::newRow("gap 5, all in the gap") << 5 << "franciául" << "" << true;
+        QTest::newRow("gap 5, all in the stem box") << 5 << " " << " franciául" << true;
+        QTest::newRow("gap 6 ignores the stem box") << 6 << "ul" << "" << true;
+    }
+    void rules()
+    {
+        QFETCH(int, gap);
+        QFETCH(QString, typed);
+        QFETCH(QString, stem);
+        QFETCH(bool, right);
+        QCOMPARE(acceptsSuffix(gap, typed, QString::fromUtf8(SuffixAnswers[gap]), stem), right);
+        QCOMPARE(suffixSolution(QString::fromUtf8(SuffixAnswers[gap])),
+                 QStringLiteral("The correct form is: ") + QString::fromUtf8(SuffixAnswers[gap]));
     }
 
     void opensAsDesigned()
