@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int FormCount = 7;
 std::array<forms::Factory, FormCount> factories;
 std::array<Form*, FormCount> loaded{};
 std::function<void()> endHandler;

@@ -10,6 +10,7 @@
 class QPushButton;
 
 enum class FormId { sobre, alap, hatter, h02d1, h02d2, h02d3, h02d4 };
+constexpr int FormCount = int(FormId::h02d4) + 1;
 
 class Form;
 namespace forms {
@@ -61,7 +62,7 @@ using Factory = std::function<Form*()>;
 void registerForm(FormId id, Factory factory);
 // The loaded instance, or nullptr.
 Form* find(FormId id);
-template <class T> T* find(FormId id) { return static_cast<T*>(find(id)); }
+template <class T> T* find(FormId id) { return qobject_cast<T*>(find(id)); }
 // Loads the window when it is not loaded, then shows it.
 Form* show(FormId id);
 void unload(Form* form);

@@ -107,9 +107,9 @@ void goToExercise(Form* from, Exercise target)
     static constexpr FormId forms[] = {FormId::h02d1, FormId::h02d2, FormId::h02d2, FormId::h02d3,
                                        FormId::h02d4};
     if (target == Exercise::Ex2a)
-        DrillVariant = 2;
+        DrillVariant = Variant2a;
     else if (target == Exercise::Ex2b)
-        DrillVariant = 3;
+        DrillVariant = Variant2b;
     Form* shown = forms::show(forms[int(target)]);
     if (shown && (target == Exercise::Ex2a || target == Exercise::Ex2b)) {
         const char* variantButton = target == Exercise::Ex2a ? "Command5" : "Command6";

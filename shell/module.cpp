@@ -6,15 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-QString TitleText;
-QString WrongAnswerText;
-QString CapitalLettersText;
-QString FullStopText;
-QString AccomplishedText;
-QString NewLine;
-qint16 DrillVariant = 0;
-int AboutSeen = 0;
-std::array<QString, 17> PicturePool;
+ModuleState Module;
 
 void SetSharedTexts()
 {
@@ -49,15 +41,4 @@ void CenterForm(QWidget& window)
     window.move(screen.topLeft() + QPoint(fromTwips(left), fromTwips(top)));
 }
 
-void resetModuleState()
-{
-    TitleText.clear();
-    WrongAnswerText.clear();
-    CapitalLettersText.clear();
-    FullStopText.clear();
-    AccomplishedText.clear();
-    NewLine.clear();
-    DrillVariant = 0;
-    AboutSeen = 0;
-    PicturePool.fill(QString());
-}
+void resetModuleState() { Module = ModuleState{}; }

@@ -6,17 +6,39 @@
 
 class QWidget;
 
-extern QString TitleText;
-extern QString WrongAnswerText;
-extern QString CapitalLettersText;
-extern QString FullStopText;
-extern QString AccomplishedText;
-extern QString NewLine;
-extern qint16 DrillVariant;  // 2 = variant 2/a, 3 = variant 2/b
-extern int AboutSeen;        // 1 once the splash is over
+// The values that drill variant 2 and the splash's end take.
+constexpr qint16 Variant2a = 2;  // persons shown by pronoun
+constexpr qint16 Variant2b = 3;  // persons shown by picture
+constexpr int SplashPending = 0;  // the about box opens as the splash
+constexpr int SplashOver = 1;
 
-// Exercise 1's pictures not yet shown in the current run; an emptied entry has been shown.
-extern std::array<QString, 17> PicturePool;
+// One copy for the program; texts start empty and numbers at 0.
+struct ModuleState {
+    // The base title that SetSharedTexts sets, and also the current window's caption once its load
+    // has appended its suffix, until the next SetSharedTexts.
+    QString TitleText;
+    QString WrongAnswerText;
+    QString CapitalLettersText;
+    QString FullStopText;
+    QString AccomplishedText;
+    QString NewLine;
+    qint16 DrillVariant = 0;  // Variant2a or Variant2b, set by whoever opens exercise 2
+    int AboutSeen = 0;        // SplashOver once the splash has closed
+    // Exercise 1's pictures not yet shown in the current run; an emptied entry has been shown.
+    std::array<QString, 17> PicturePool;
+};
+extern ModuleState Module;
+
+// The program's names for the module's variables.
+inline QString& TitleText = Module.TitleText;
+inline QString& WrongAnswerText = Module.WrongAnswerText;
+inline QString& CapitalLettersText = Module.CapitalLettersText;
+inline QString& FullStopText = Module.FullStopText;
+inline QString& AccomplishedText = Module.AccomplishedText;
+inline QString& NewLine = Module.NewLine;
+inline qint16& DrillVariant = Module.DrillVariant;
+inline int& AboutSeen = Module.AboutSeen;
+inline std::array<QString, 17>& PicturePool = Module.PicturePool;
 
 void SetSharedTexts();
 void FillPicturePool();

@@ -146,7 +146,7 @@ void sobre::Form_Load()
     setTopmost(this, true);
     Image1->setPixmap(Image3->pixmap());
     show();
-    if (AboutSeen == 0) {
+    if (AboutSeen == SplashPending) {
         setCursor(Qt::WaitCursor);
         Command1->hide();
     } else {
@@ -156,12 +156,12 @@ void sobre::Form_Load()
         Image2->setFocusPolicy(Qt::TabFocus);
     }
     // Timers count from the moment the window exists, as they do in the design.
-    if (AboutSeen == 0)
+    if (AboutSeen == SplashPending)
         Timer1->start();
     Timer2->start();
 }
 
-void sobre::Form_Unload() { AboutSeen = 1; }
+void sobre::Form_Unload() { AboutSeen = SplashOver; }
 
 void sobre::Command1_Click() { forms::unload(this); }
 

@@ -151,10 +151,10 @@ void h02d2::Form_Load()
     frame.onTopSwitch();
     CenterForm(*this);
     SetSharedTexts();
-    if (DrillVariant == 2) {
+    if (DrillVariant == Variant2a) {
         TitleText += QStringLiteral(" 2/a.");
         Label2->setText(QStringLiteral("2/a.  Put in the correct suffixes:"));
-    } else if (DrillVariant == 3) {
+    } else if (DrillVariant == Variant2b) {
         TitleText += QStringLiteral(" 2/b.");
         Label2->setText(QStringLiteral("2/b. Put in the correct suffixes:"));
     }
