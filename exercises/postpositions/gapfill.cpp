@@ -35,6 +35,17 @@ GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::spa
                              const TwipsRect& next)
     : Form(id, ExerciseWindowFlags), frame(this, frameDesign)
 {
+    buildText(text);
+    nameGapsForScreenReaders(text);
+    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), next,
+                          designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+    Command2->setEnabled(false);
+    setDefaultButton(Command2);
+    connectHandlers();
+}
+
+void GapFillWindow::buildText(std::span<const TextPart> text)
+{
     const QFont pieceFont = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
     const QFont headingFont = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
     for (const TextPart& part : text) {
@@ -75,8 +86,11 @@ GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::spa
         }
         control->setObjectName(objectNameOf(part));
     }
+}
 
-    // A screen reader names each gap and reads the text around it.
+// A screen reader names each gap and reads the text around it.
+void GapFillWindow::nameGapsForScreenReaders(std::span<const TextPart> text)
+{
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i].kind != TextPart::Kind::Gap)
             continue;
@@ -89,12 +103,10 @@ GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::spa
         gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(text[i].index + 1).arg(Text1.size()));
         gap->setAccessibleDescription(QStringLiteral("%1 \u2026 %2").arg(caption(i - 1), caption(i + 1)).trimmed());
     }
+}
 
-    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), next,
-                          designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
-    Command2->setEnabled(false);
-    setDefaultButton(Command2);
-
+void GapFillWindow::connectHandlers()
+{
     for (int i = 0; i < int(Text1.size()); ++i) {
         connect(Text1[i], &AnswerBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
         connect(Text1[i], &AnswerBox::lostFocus, this, [this, i] { Text1_LostFocus(i); });
