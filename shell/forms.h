@@ -12,6 +12,7 @@ class QPushButton;
 enum class FormId { sobre, alap, hatter, h02d1, h02d2, h02d3, h02d4 };
 constexpr int FormCount = int(FormId::h02d4) + 1;
 
+class ExerciseFrame;
 class Form;
 namespace forms {
 class NestedLoop;
@@ -32,6 +33,9 @@ public:
     // Enter outside a button presses this button while it is visible and enabled.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return defaultButton_; }
+
+    // The frame of an exercise window; nullptr for the other windows.
+    virtual ExerciseFrame* exerciseFrame() { return nullptr; }
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}

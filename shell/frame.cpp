@@ -52,7 +52,9 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
         gotoButtons[i] = frameButton(window, d.gotoButtons[i], gotoRow, d.whiteButtons);
         gotoButtons[i]->setAccessibleName(QStringLiteral("Go to exercise %1")
                                               .arg(QString::fromUtf8(d.gotoButtons[i].caption).remove('&')));
-        if (!d.ownGotoHandler[i])
+        // The buttons of the window's own exercise navigate nowhere (exercise 2 switches its
+        // variant with them).
+        if (formOf(Exercise(i)) != window->formId())
             QObject::connect(gotoButtons[i], &QPushButton::clicked, window,
                              [window, i] { goToExercise(window, Exercise(i)); });
     }
@@ -102,20 +104,21 @@ void ExerciseFrame::showHowTo()
         feedback::message(window_, howToText_(), TitleText, MessageIcon::Information);
 }
 
+FormId formOf(Exercise exercise)
+{
+    static constexpr FormId forms[] = {FormId::h02d1, FormId::h02d2, FormId::h02d2, FormId::h02d3, FormId::h02d4};
+    return forms[int(exercise)];
+}
+
 void goToExercise(Form* from, Exercise target)
 {
-    static constexpr FormId forms[] = {FormId::h02d1, FormId::h02d2, FormId::h02d2, FormId::h02d3,
-                                       FormId::h02d4};
-    if (target == Exercise::Ex2a)
-        DrillVariant = Variant2a;
-    else if (target == Exercise::Ex2b)
-        DrillVariant = Variant2b;
-    Form* shown = forms::show(forms[int(target)]);
-    if (shown && (target == Exercise::Ex2a || target == Exercise::Ex2b)) {
-        const char* variantButton = target == Exercise::Ex2a ? "Command5" : "Command6";
-        if (auto* b = shown->findChild<QPushButton*>(QLatin1String(variantButton)))
-            b->setEnabled(false);
-    }
+    const bool variant = target == Exercise::Ex2a || target == Exercise::Ex2b;
+    if (variant)
+        DrillVariant = target == Exercise::Ex2a ? Variant2a : Variant2b;
+    Form* shown = forms::show(formOf(target));
+    // Exercise 2 tells its variant by the disabled button of the chosen one.
+    if (shown && variant && shown->exerciseFrame())
+        shown->exerciseFrame()->gotoButtons[int(target)]->setEnabled(false);
     forms::unload(from);
 }
 

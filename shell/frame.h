@@ -26,16 +26,14 @@ struct FrameDesign {
     std::array<ControlDesign, 5> gotoButtons;  // in the order of Exercise
     ControlDesign charButton;
     ControlDesign legend;
-    bool legendWraps;
+    bool legendWraps = false;
     // Start, Close, Solution and the go-to buttons in the window-background colour.
-    bool whiteButtons;
-    enum class GotoLabelLook { Default, Transparent, Grey } gotoLabelLook;
-    const char* optionsMenuName;
-    const char* onTopCaption;
-    const char* aboutName;
-    const char* aboutCaption;
-    // Go-to buttons this window handles itself rather than by navigating.
-    std::array<bool, 5> ownGotoHandler;
+    bool whiteButtons = false;
+    enum class GotoLabelLook { Default, Transparent, Grey } gotoLabelLook = GotoLabelLook::Default;
+    const char* optionsMenuName = "mnuOptions";
+    const char* onTopCaption = "On&Top";
+    const char* aboutName = "mnuAbout";
+    const char* aboutCaption = "&About";
 };
 
 class ExerciseFrame {
@@ -75,6 +73,8 @@ constexpr Qt::WindowFlags ExerciseWindowFlags =
 // The legend of the keys that type the Hungarian accented letters.
 extern const QString CharLegendText;
 
+// The window an exercise runs in.
+FormId formOf(Exercise exercise);
 // Opens another exercise: shows the target, then unloads the window the click came from.
 void goToExercise(Form* from, Exercise target);
 // Back to the menu: shows it afresh, then unloads the window.

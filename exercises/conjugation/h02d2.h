@@ -16,6 +16,7 @@ public:
 
     h02d2();
     void Form_Load() override;
+    ExerciseFrame* exerciseFrame() override { return &frame; }
 
     void Command1_Click();  // Start, Restart
     void Command2_Click();  // Next

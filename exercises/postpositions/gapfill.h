@@ -35,6 +35,7 @@ class GapFillWindow : public Form {
     Q_OBJECT
 public:
     ExerciseFrame frame;
+    ExerciseFrame* exerciseFrame() override { return &frame; }
     std::vector<AnswerBox*> Text1;  // the gaps; the index is the gap number
     QPushButton* Command2;          // Next
     int CurrentGap = 0;

@@ -9,25 +9,19 @@
 namespace {
 
 const FrameDesign Design{
-    {"Command1", "&Start", {0, 0, 1095, 495}},
-    {"Command3", "&Close", {2160, 0, 1095, 495}},
-    {"Command4", "S&olution", {1080, 0, 1095, 495}},
-    {"Label4", "Go to exercise:", {3960, 120, 1935, 375}},
-    {{{"Command5", "&1", {6000, 0, 615, 495}},
-      {"Command6", "2&a", {6600, 0, 735, 495}},
-      {"Command7", "2&b", {7320, 0, 735, 495}},
-      {"Command10", "&3", {8040, 0, 615, 495}},
-      {"Command8", "&4", {8640, 0, 615, 495}}}},
-    {"Command9", "Cha&r", {120, 4920, 735, 495}},
-    {"Label3", "", {120, 5400, 8895, 375}},
-    false,
-    true,
-    FrameDesign::GotoLabelLook::Grey,
-    "mnuOptions",
-    "On&Top",
-    "mnuAbout",
-    "&About",
-    {false, false, false, true, false},
+    .start = {"Command1", "&Start", {0, 0, 1095, 495}},
+    .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
+    .solution = {"Command4", "S&olution", {1080, 0, 1095, 495}},
+    .gotoLabel = {"Label4", "Go to exercise:", {3960, 120, 1935, 375}},
+    .gotoButtons = {{{"Command5", "&1", {6000, 0, 615, 495}},
+                     {"Command6", "2&a", {6600, 0, 735, 495}},
+                     {"Command7", "2&b", {7320, 0, 735, 495}},
+                     {"Command10", "&3", {8040, 0, 615, 495}},
+                     {"Command8", "&4", {8640, 0, 615, 495}}}},
+    .charButton = {"Command9", "Cha&r", {120, 4920, 735, 495}},
+    .legend = {"Label3", "", {120, 5400, 8895, 375}},
+    .whiteButtons = true,
+    .gotoLabelLook = FrameDesign::GotoLabelLook::Grey,
 };
 
 const GapLook Gap{{255, 224, 192}, {255, 192, 128}, std::nullopt, std::nullopt};

@@ -17,6 +17,7 @@ class h02d1 : public Form {
 public:
     h02d1();
     void Form_Load() override;
+    ExerciseFrame* exerciseFrame() override { return &frame; }
 
     ExerciseFrame frame;
     QPushButton* Comenzar;  // Start, later Restart

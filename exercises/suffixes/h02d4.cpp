@@ -9,25 +9,19 @@
 namespace {
 
 const FrameDesign Design{
-    {"Command1", "&Start", {0, 0, 1095, 495}},
-    {"Command3", "&Close", {2160, 0, 1095, 495}},
-    {"Command4", "So&lution", {1080, 0, 1095, 495}},
-    {"Label4", "Go to exercise:", {4080, 120, 2055, 375}},
-    {{{"Command5", "&1", {6000, 0, 615, 495}},
-      {"Command6", "2&a", {6600, 0, 735, 495}},
-      {"Command7", "2&b", {7320, 0, 735, 495}},
-      {"Command8", "&3", {8040, 0, 615, 495}},
-      {"Command9", "&4", {8640, 0, 615, 495}}}},
-    {"Command10", "Cha&r", {240, 4920, 735, 495}},
-    {"Label3", "", {240, 5400, 8895, 375}},
-    false,
-    true,
-    FrameDesign::GotoLabelLook::Grey,
-    "mnuOptions",
-    "On&Top",
-    "mnuAbout",
-    "&About",
-    {false, false, false, false, true},
+    .start = {"Command1", "&Start", {0, 0, 1095, 495}},
+    .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
+    .solution = {"Command4", "So&lution", {1080, 0, 1095, 495}},
+    .gotoLabel = {"Label4", "Go to exercise:", {4080, 120, 2055, 375}},
+    .gotoButtons = {{{"Command5", "&1", {6000, 0, 615, 495}},
+                     {"Command6", "2&a", {6600, 0, 735, 495}},
+                     {"Command7", "2&b", {7320, 0, 735, 495}},
+                     {"Command8", "&3", {8040, 0, 615, 495}},
+                     {"Command9", "&4", {8640, 0, 615, 495}}}},
+    .charButton = {"Command10", "Cha&r", {240, 4920, 735, 495}},
+    .legend = {"Label3", "", {240, 5400, 8895, 375}},
+    .whiteButtons = true,
+    .gotoLabelLook = FrameDesign::GotoLabelLook::Grey,
 };
 
 // The endings "ul" and "ül" keep their colour when solved; the verb endings turn red.
