@@ -47,7 +47,7 @@ void acceptConnection(QLocalSocket* socket, const std::function<void()>& bringFo
     socket->setReadBufferSize(limit);
     auto received = std::make_shared<QByteArray>();
     const auto readSome = [socket, received, limit] {
-        if (socket->isReadable())
+        if (socket->bytesAvailable() > 0)
             received->append(socket->read(limit - received->size()));
         if (singleInstance::classify(*received) == singleInstance::Received::Refused)
             socket->abort();
