@@ -6,6 +6,19 @@
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
+namespace {
+
+// No display to open, and no runtime directory, so no copy elsewhere is reached.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(variable));
+    return environment;
+}
+
+}
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
@@ -41,6 +54,19 @@ private slots:
         QCOMPARE(CommandLine(arguments).action(), action);
     }
 
+    // Qt's options still reach Qt: with no display, only -platform offscreen lets the program run.
+    void qtOptionsReachQt()
+    {
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.start(QStringLiteral(TESSORA_BINARY),
+                      {"-platform", "offscreen", "-style", "fusion", "-qwindowgeometry", "400x300"});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(!program.waitForFinished(3000), program.readAllStandardError().constData());
+        program.kill();
+        program.waitForFinished();
+    }
+
     // The installed program's view: exit code and the two streams, with no display to open.
     void realProgram_data()
     {
@@ -63,11 +89,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(variable));
         QProcess program;
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(withoutDisplay());
         program.start(QStringLiteral(TESSORA_BINARY), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
