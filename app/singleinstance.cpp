@@ -39,7 +39,6 @@ bool isPrivateDirectory(const QString& path)
            && !(info.permissions() & others);
 }
 
-
 // Never more than one byte past the request is read: anything longer is refused there.
 void acceptConnection(QLocalSocket* socket, const std::function<void()>& bringForward)
 {
