@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/singleinstance.h"
 #include "shell/forms.h"
+#include "shell/sobre.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -228,8 +229,12 @@ private slots:
         QFETCH(QList<FormId>, open);
         QFETCH(FormId, front);
         ProgramSession session;
-        for (FormId id : open)
-            QVERIFY(forms::show(id));
+        for (FormId id : open) {
+            if (id == FormId::sobre)
+                openAboutBox();  // as the Help menu opens it, not as the splash
+            else
+                QVERIFY(forms::show(id));
+        }
         Form* background = forms::find(FormId::hatter);
         QVERIFY(background->isMaximized());
         QVERIFY(activate(forms::find(open[1])));
