@@ -74,7 +74,7 @@ class Session:
 def main(binary):
     with tempfile.TemporaryDirectory() as private:
         os.chmod(private, 0o700)
-        os.environ.setdefault("XDG_RUNTIME_DIR", private)
+        os.environ["XDG_RUNTIME_DIR"] = private  # leftovers of the killed copies go with it
         with Desktop() as desk:
             s = Session(desk, binary)
             try:
