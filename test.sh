@@ -16,7 +16,10 @@ cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE memcheck
 
 # The Debian package: built, checked by lintian, unpacked and started.
+# The version is read where it is kept; older packages may still lie in the build folder.
+version=$(sed -n 's/^project(tessora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=build/test/tessora_${version}_$(dpkg --print-architecture).deb
 (cd build/test && cpack -G DEB >/dev/null)
-deb=$(ls build/test/tessora_*.deb)
-lintian --fail-on error --suppress-tags binary-without-manpage "$deb"
-dbus-run-session -- /usr/bin/python3 tests/e2e/e2e_installed.py "$PWD/$deb"
+# Any tag at all, down to the pedantic ones, fails (none is justified today; see the README).
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
+dbus-run-session -- /usr/bin/python3 tests/e2e/e2e_installed.py "$PWD/$deb" "$version"

@@ -1,11 +1,22 @@
+#include "app/commandline.h"
 #include "app/program.h"
+#include "app/singleinstance.h"
 
 #include <QApplication>
+#include <QLocalServer>
+#include <QProcessEnvironment>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessora"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSORA_VERSION));
+    if (const std::optional<int> exitCode = commandLineExit(argc, argv))
+        return *exitCode;
+    SingleInstance instance(singleInstance::endpoint(QProcessEnvironment::systemEnvironment()));
+    if (instance.forwardedToRunningCopy())
+        return 0;
+    QApplication app(argc, argv);
+    const std::unique_ptr<QLocalServer> channel = instance.listen(bringProgramForward);
     startProgram();
     return app.exec();
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QWidget>
 
 void registerProgramForms()
 {
@@ -30,4 +31,36 @@ void startProgram()
     QApplication::setWindowIcon(applicationIcon());
     registerProgramForms();
     forms::show(FormId::sobre);
+}
+
+namespace {
+
+// Un-minimised without losing the rest of its state (the background stays maximised), and raised.
+void restoreWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+}
+
+}
+
+void bringProgramForward()
+{
+    restoreWindow(forms::find(FormId::hatter));
+    QWidget* front = nullptr;
+    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4, FormId::alap}) {
+        if ((front = forms::find(id)))
+            break;
+    }
+    restoreWindow(front);
+    for (QWidget* over : {static_cast<QWidget*>(forms::find(FormId::sobre)), QApplication::activeModalWidget()}) {
+        if (over) {
+            restoreWindow(over);
+            front = over;
+        }
+    }
+    if (front)
+        front->activateWindow();
 }

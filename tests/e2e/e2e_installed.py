@@ -1,11 +1,14 @@
 """The installed program: installs the build into a scratch prefix (or unpacks the Debian
-package), checks what the desktop needs is in place, and starts the installed program far
-enough to see the menu."""
+package), checks what the desktop needs is in place (entry, icons, metadata, manual page), how
+the program is linked, and starts the installed program far enough to see the menu."""
+import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 from xdesktop import Desktop
 
@@ -21,7 +24,55 @@ def install(source, root):
     return root
 
 
-def main(source):
+def output(*command, env=None):
+    return subprocess.run(command, check=True, capture_output=True, text=True, env=env)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def check_program(binary, version):
+    """Linked as a system package is: bound at start-up, no search path of its own, no compiler notes."""
+    dynamic = output("readelf", "-d", binary).stdout
+    check("BIND_NOW" in dynamic or re.search(r"FLAGS_1.*\bNOW\b", dynamic), "linked with -z now")
+    check(not re.search(r"\((RPATH|RUNPATH)\)", dynamic), "no RPATH or RUNPATH: " + dynamic)
+    check(".comment" not in output("readelf", "-S", "-W", binary).stdout, "no .comment section")
+    check("GNU_RELRO" in output("readelf", "-l", "-W", binary).stdout, "read-only relocations")
+    # --version needs no display.
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    check(output(binary, "--version", env=env).stdout == "tessora %s\n" % version, "the program's version")
+
+
+def check_manual_page(share, version):
+    page = os.path.join(share, "man", "man1", "tessora.1.gz")
+    with gzip.open(page, "rt", encoding="utf-8") as f:
+        check('"tessora %s"' % version in f.read(), "the manual page carries the version")
+    # As man finds it once installed, and without a word from groff.
+    env = dict(os.environ, MANWIDTH="100", LC_ALL="C.UTF-8")
+    shown = output("man", "--warnings", "-M", os.path.join(share, "man"), "tessora", env=env)
+    check(not shown.stderr.strip(), "man warns: " + shown.stderr)
+    text = shown.stdout
+    for part in ["tessora - drill exercises of lesson 2 for learners of Hungarian", "--help", "--version",
+                 "EXERCISES", "postpositions of place", "KEYS", "ű", "Ű", "reads and writes no files"]:
+        check(part in text, "the manual page says %r" % part)
+
+
+def check_metadata(share, version):
+    metainfo = os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")
+    output("appstreamcli", "validate", "--no-net", "--pedantic", "--strict", metainfo)
+    root = ET.parse(metainfo).getroot()
+    releases = root.findall("releases/release")
+    check(releases and releases[0].get("version") == version, "the newest release is this version")
+    check(all(r.get("date") and r.find("description/p") is not None for r in releases), "every release dated, with notes")
+    check(root.findtext("provides/binary") == "tessora", "the metadata names the binary")
+    check(root.findtext("launchable[@type='desktop-id']") == APP_ID + ".desktop", "launchable desktop entry")
+    with gzip.open(os.path.join(share, "doc", "tessora", "changelog.gz"), "rt") as f:
+        check(f.readline().startswith("tessora (%s) " % version), "the changelog's newest entry is this version")
+
+
+def main(source, version):
     with tempfile.TemporaryDirectory() as root:
         prefix = install(source, root)
         share = os.path.join(prefix, "share")
@@ -31,10 +82,10 @@ def main(source):
                      "icons/hicolor/256x256/apps/%s.png" % APP_ID]:
             if not os.path.isfile(os.path.join(share, path)):
                 raise AssertionError("not installed: " + path)
-        for validator in (["desktop-file-validate", os.path.join(share, "applications", APP_ID + ".desktop")],
-                          ["appstreamcli", "validate", "--no-net",
-                           os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")]):
-            subprocess.run(validator, check=True, stdout=subprocess.DEVNULL)
+        output("desktop-file-validate", os.path.join(share, "applications", APP_ID + ".desktop"))
+        check_metadata(share, version)
+        check_manual_page(share, version)
+        check_program(os.path.join(prefix, "bin", "tessora"), version)
         # Started as the desktop starts it: the entry's Exec line, with the installed programs on PATH.
         with open(os.path.join(share, "applications", APP_ID + ".desktop")) as entry:
             command = next(line.split("=", 1)[1].split() for line in entry if line.startswith("Exec="))
@@ -50,4 +101,4 @@ def main(source):
 
 
 if __name__ == "__main__":
-    main(sys.argv[-1])
+    main(sys.argv[-2], sys.argv[-1])

@@ -1,0 +1,108 @@
+// The command line: what is accepted, and what the real program prints and returns without a display.
+#include "app/commandline.h"
+
+#include <QProcess>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+
+// No display to open, and no runtime directory, so no copy elsewhere is reached.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(variable));
+    return environment;
+}
+
+}
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLine::Action>("action");
+        using A = CommandLine::Action;
+        QTest::newRow("nothing") << QStringList{} << A::Run;
+        QTest::newRow("--help") << QStringList{"--help"} << A::Help;
+        QTest::newRow("-h") << QStringList{"-h"} << A::Help;
+        QTest::newRow("--version") << QStringList{"--version"} << A::Version;
+        QTest::newRow("-v") << QStringList{"-v"} << A::Version;
+        QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << A::Run;
+        QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << A::Run;
+        QTest::newRow("-style=fusion -reverse") << QStringList{"-style=fusion", "-reverse"} << A::Run;
+        QTest::newRow("-qwindowgeometry, -display")
+            << QStringList{"-qwindowgeometry", "640x480", "-display", ":1"} << A::Run;
+        QTest::newRow("Qt option, then --help") << QStringList{"-platform", "xcb", "--help"} << A::Help;
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << A::Refuse;
+        QTest::newRow("-bogus") << QStringList{"-bogus"} << A::Refuse;
+        QTest::newRow("-hv run together") << QStringList{"-hv"} << A::Refuse;
+        QTest::newRow("a file") << QStringList{"notes.txt"} << A::Refuse;
+        QTest::newRow("-platform without its value") << QStringList{"-platform"} << A::Refuse;
+        QTest::newRow("--help with a wrong option") << QStringList{"--help", "--bogus"} << A::Refuse;
+        QTest::newRow("--version=1") << QStringList{"--version=1"} << A::Refuse;
+    }
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLine::Action, action);
+        arguments.prepend(QStringLiteral("tessora"));
+        QCOMPARE(CommandLine(arguments).action(), action);
+    }
+
+    // Qt's options still reach Qt: with no display, only -platform offscreen lets the program run.
+    void qtOptionsReachQt()
+    {
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.start(QStringLiteral(TESSORA_BINARY),
+                      {"-platform", "offscreen", "-style", "fusion", "-qwindowgeometry", "400x300"});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(!program.waitForFinished(3000), program.readAllStandardError().constData());
+        program.kill();
+        program.waitForFinished();
+    }
+
+    // The installed program's view: exit code and the two streams, with no display to open.
+    void realProgram_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");  // a regular expression the whole stream matches
+        QTest::addColumn<QString>("err");
+        const QString usage = QStringLiteral("Usage: \\S*tessora \\[options\\]\\n.*-h, --help.*-v, --version.*");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << QString("(?s)" + usage) << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << QStringLiteral("tessora " TESSORA_VERSION "\\n") << QString();
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
+                                 << QString("(?s)tessora: Unknown option 'bogus'\\.\\n\\n" + usage);
+        QTest::newRow("a file") << QStringList{"-platform", "xcb", "notes.txt"} << 2 << QString()
+                                << QString("(?s)tessora: Unexpected argument 'notes\\.txt'\\.\\n\\n" + usage);
+    }
+    void realProgram()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.start(QStringLiteral(TESSORA_BINARY), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString gotOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString gotErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(gotOut).hasMatch(),
+                 qPrintable(gotOut));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(gotErr).hasMatch(),
+                 qPrintable(gotErr));
+        QCOMPARE(program.exitCode(), exitCode);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
