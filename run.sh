@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSORA_TESTS=OFF >/dev/null
-cmake --build build/release --target tessora
+cmake --preset release >/dev/null
+cmake --build --preset release
 exec build/release/app/tessora

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything and runs every test: the whole suite in a
 # normal build (end-to-end tests under their own X server included), then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the Debian package.
+# ./test.sh --quick builds the normal build and runs the widget tests alone, for a developer's loop.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+quick=false
+[ "${1:-}" = "--quick" ] && quick=true
+$quick || scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$jobs"
+if $quick; then
+  ctest --preset test -j "$jobs" -LE e2e
+  exit 0
+fi
+ctest --preset test -j "$jobs"
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSORA_SANITIZE=ON >/dev/null
-cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE memcheck
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 
 # The Debian package: built, checked by lintian, unpacked and started.
 # The version is read where it is kept; older packages may still lie in the build folder.

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSORA_TESTS=OFF -DTESSORA_BENCH=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build build/bench --target tessora bench_floor bench_program bench_probe >&2
 # A session bus as on any desktop; Debian's python, which the end-to-end desktop helper is written for.
 exec dbus-run-session -- /usr/bin/python3 bench/bench.py build/bench "$@"

@@ -11,8 +11,7 @@ if [ -n "${missing:-}" ]; then
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get install -y -qq $missing
 fi
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTESSORA_FUZZ=ON -DTESSORA_TESTS=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 targets=$(sed -n 's/^tessora_add_fuzzer(\([a-z_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
 cmake --build build/fuzz --target $targets
 for t in $targets; do
