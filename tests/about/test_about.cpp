@@ -38,14 +38,6 @@ int shownFrame(const sobre* s)
     return 0;
 }
 
-// The program up to the menu, the splash over.
-alap* startToMenu()
-{
-    forms::show(FormId::sobre);
-    box()->Timer1_Timer();
-    settle();
-    return forms::find<alap>(FormId::alap);
-}
 
 // Notes which frame the logo shows when the about box first becomes visible.
 class ShowWatcher : public QObject {

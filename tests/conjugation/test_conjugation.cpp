@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString BaseTitle = QStringLiteral("  Tessora!  ---  2. lecke:");
 const QString Solution = QStringLiteral("The correct solution is: ");
 
 // The drill's content as the learner sees it, written out independently of the window's tables.
@@ -234,12 +233,7 @@ private slots:
         QCOMPARE(w->Label1->accessibleName(), QStringLiteral("Pronoun"));
         QCOMPARE(w->Image1->accessibleName(), QStringLiteral("Person picture"));
 
-        QStringList order;
-        QWidget* c = w->Command1;
-        for (int i = 0; i < 60 && order.size() < 13; ++i, c = c->nextInFocusChain())
-            if (c->focusPolicy() & Qt::TabFocus)
-                order << c->objectName();
-        QCOMPARE(order, QStringList({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
+        QCOMPARE(focusStops(w->Command1, 13), QStringList({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
                                      "Command6", "Command7", "Command8", "Command10", "Command9", "Command11"}));
         // Tab passes the disabled Next and Solution by.
         QTest::keyClick(w->Command1, Qt::Key_Tab);
@@ -541,15 +535,7 @@ private slots:
         ProgramSession session;
         feedback::setSink(nullptr);
         h02d2* w = openDrill(2);
-        QTimer dismiss;
-        int dismissed = 0;
-        QObject::connect(&dismiss, &QTimer::timeout, [&dismissed] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                box->accept();
-                ++dismissed;
-            }
-        });
-        dismiss.start(20);
+        MessageBoxCloser boxes;
         QList<double> script;
         for (int item = 0; item < 24; ++item)
             script << drawOf(item);
@@ -567,7 +553,7 @@ private slots:
         QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), w->Command1);
         QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
-        QCOMPARE(dismissed, 2);
+        QCOMPARE(boxes.texts.size(), 2);
     }
 };
 

@@ -62,8 +62,10 @@ private slots:
         box.show();
         QTest::keyClicks(&box, keys);
         QTEST(box.text(), "expected");
+        const QString typed = box.text();
         box.undo();  // the mapped letter went in through the ordinary editing path
-        QCOMPARE(box.text().size() < keys.size() || keys.size() == 0, true);
+        if (!typed.isEmpty())
+            QVERIFY2(box.text().size() < typed.size(), qPrintable(QStringLiteral("undo left %1").arg(box.text())));
     }
 
     void boxThatTypesAsTypedDoesNotMap()

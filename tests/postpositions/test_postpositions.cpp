@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -177,11 +178,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
         QCOMPARE(w->CurrentGap, 0);
         QCOMPARE(w->SolvedCount, 0);
-        QStringList order;
-        QWidget* stop = w->Text1[0];
-        for (int i = 0; i < 200 && order.size() < 22; ++i, stop = stop->nextInFocusChain())
-            if (stop->focusPolicy() & Qt::TabFocus)
-                order << stop->objectName();
+        const QStringList order = focusStops(w->Text1[0], 22);
         QStringList expected;
         for (int i = 0; i < 12; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
@@ -540,7 +537,7 @@ private slots:
     {
         ProgramSession session;
         feedback::setSink(nullptr);
-        BoxCloser boxes;
+        MessageBoxCloser boxes;
         AboutSeen = 1;
         h02d3* w = startExercise();
         QVERIFY(w);
@@ -548,7 +545,7 @@ private slots:
         typeKeys("x");
         pressKey(Qt::Key_Tab);
         QCOMPARE(boxes.texts, QStringList{WrongAnswerText});
-        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(boxes.icons, QList<int>{QMessageBox::Warning});
         QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
         QCOMPARE(w->CurrentGap, 0);
@@ -594,7 +591,7 @@ private slots:
             QVERIFY(activate(w));
         }
         QCOMPARE(boxes.texts.mid(3), QStringList{Completed});
-        QCOMPARE(boxes.icons.last(), QMessageBox::Critical);
+        QCOMPARE(boxes.icons.last(), int(QMessageBox::Critical));
         QCOMPARE(w->SolvedCount, 12);
         QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
         click(w->Command1);

@@ -29,7 +29,6 @@
 
 namespace {
 
-const QString Base = QStringLiteral("  Tessora!  ---  2. lecke:");
 const QStringList Suffixes = {"", " 1.", " 2/a.", " 2/b.", " 3.", " 4."};
 const QString Completed = QStringLiteral("You have completed the exercise.");
 
@@ -282,9 +281,9 @@ private:
         if (exercises > 1 || (exercises == 1 && forms::find(FormId::alap)))
             return QStringLiteral("more than one of the menu and the exercises is open");
         for (FormId id : {FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
-            if (Form* f = forms::find(id); f && !Suffixes.contains(f->windowTitle().mid(Base.size())))
+            if (Form* f = forms::find(id); f && !Suffixes.contains(f->windowTitle().mid(BaseTitle.size())))
                 return QStringLiteral("title %1").arg(f->windowTitle());
-        if (!TitleText.isEmpty() && (!TitleText.startsWith(Base) || !Suffixes.contains(TitleText.mid(Base.size()))))
+        if (!TitleText.isEmpty() && (!TitleText.startsWith(BaseTitle) || !Suffixes.contains(TitleText.mid(BaseTitle.size()))))
             return QStringLiteral("TitleText %1").arg(TitleText);
 
         if (auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow())) {

@@ -78,19 +78,9 @@ h02d1* openExercise()
 }
 
 // ASCII goes through the key mapping as typed; other letters arrive as a Hungarian layout delivers them.
-void type(QWidget* box, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(box, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
-
 void typeAndEnter(h02d1* w, const QString& text)
 {
-    type(w->Text1, text);
+    typeText(w->Text1, text);
     QTest::keyClick(w->Text1, Qt::Key_Return);
 }
 
@@ -135,7 +125,7 @@ private slots:
         ProgramSession session;
         h02d1* w = openExercise();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("  Tessora!  ---  2. lecke: 1."));
+        QCOMPARE(w->windowTitle(), BaseTitle + QStringLiteral(" 1."));
         QCOMPARE(QApplication::focusWidget(), w->Comenzar);
         QVERIFY(poolIsFull());
         QCOMPARE(w->Comenzar->text(), QStringLiteral("&Start"));
@@ -159,12 +149,7 @@ private slots:
         QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(192, 255, 192));
         QCOMPARE(w->Text1->accessibleName(), QStringLiteral("Your sentence"));
 
-        QStringList order;
-        QWidget* f = w->Comenzar;
-        for (int i = 0; i < 60 && order.size() < 9; ++i, f = f->nextInFocusChain())
-            if (f->focusPolicy() & Qt::TabFocus)
-                order << f->objectName();
-        QCOMPARE(order, QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Picture1",
+        QCOMPARE(focusStops(w->Comenzar, 9), QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Picture1",
                                      "Plusd1", "Text1", "Cerrar", "Command6"}));
     }
 
@@ -323,7 +308,7 @@ private slots:
         answerWholeRun(w, 6);
         QCOMPARE(w->Comenzar->text(), QStringLiteral("&Restart"));
 
-        type(w->Text1, QStringLiteral("Valami"));
+        typeText(w->Text1, QStringLiteral("Valami"));
         session.scriptDraws(drawsOf({5, 4, 3, 2, 1, 0}, 6));
         QTest::mouseClick(w->Comenzar, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QStringLiteral("Valami"));
@@ -388,7 +373,7 @@ private slots:
         QVERIFY(w->Label1->isVisible());
         QCOMPARE(w->Label1->text(), QStringLiteral("A taxi a fa alatt van."));
         QVERIFY(w->Text1->hasFocus());
-        type(w->Text1, QStringLiteral("A"));
+        typeText(w->Text1, QStringLiteral("A"));
         QVERIFY(!w->Label1->isVisible());
 
         w->Solución->click();
@@ -436,15 +421,8 @@ private slots:
         feedback::setSink(nullptr);
         session.scriptDraws(drawsOf({1, 0, 2, 3, 4, 5}, 6));
         h02d1* w = openExercise();
-        QTimer dismiss;
-        QStringList shown;
-        QObject::connect(&dismiss, &QTimer::timeout, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->text();
-                box->accept();
-            }
-        });
-        dismiss.start(20);
+        MessageBoxCloser boxes;
+        QStringList& shown = boxes.texts;
         w->Comenzar->click();
         typeAndEnter(w, QStringLiteral("a taxi a fa alatt"));
         QCOMPARE(shown, QStringList({Capital, FullStop, Wrong}));

@@ -19,20 +19,6 @@
 
 namespace {
 
-const QString BaseTitle = QStringLiteral("  Tessora!  ---  2. lecke:");
-
-// The program up to the menu, as the learner sees it 0.8 s after start.
-alap* startToMenu()
-{
-    forms::show(FormId::sobre);
-    forms::find<sobre>(FormId::sobre)->Timer1_Timer();
-    settle();
-    auto* menu = forms::find<alap>(FormId::alap);
-    if (menu)
-        activate(menu);
-    return menu;
-}
-
 QPushButton* button(FormId id, const char* name)
 {
     Form* f = forms::find(id);
@@ -107,12 +93,8 @@ private slots:
         const QList<QAction*> help = menu->menuBar()->actions().at(1)->menu()->actions();
         QCOMPARE(help.at(0)->text(), QStringLiteral("&About..."));
         QCOMPARE(help.at(1)->text(), QStringLiteral("&How to ..."));
-        QStringList order;
-        QWidget* w = menu->Command1;
-        for (int i = 0; i < 40 && order.size() < 6; ++i, w = w->nextInFocusChain())
-            if (w->focusPolicy() & Qt::TabFocus)
-                order << w->objectName();
-        QCOMPARE(order, QStringList({"Command1", "Button1", "Button2", "Button3", "Button4", "AniPushButton1"}));
+        QCOMPARE(focusStops(menu->Command1, 6),
+                 QStringList({"Command1", "Button1", "Button2", "Button3", "Button4", "AniPushButton1"}));
     }
 
     void enterAsSoonAsTheMenuShowsEndsTheProgram()

@@ -362,7 +362,7 @@ private slots:
     {
         ProgramSession session;
         feedback::setSink(nullptr);
-        BoxCloser boxes;
+        MessageBoxCloser boxes;
         h02d4* w = startExercise();
         QVERIFY(w);
         typeKeys("x");

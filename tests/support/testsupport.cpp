@@ -1,7 +1,9 @@
 #include "tests/support/testsupport.h"
 
+#include "shell/alap.h"
 #include "shell/draws.h"
 #include "shell/module.h"
+#include "shell/sobre.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -91,6 +93,29 @@ void typeText(QWidget* target, const QString& text)
     }
 }
 
+void typeKeys(const QString& text) { typeText(QApplication::focusWidget(), text); }
+
+QStringList focusStops(QWidget* first, int count)
+{
+    QStringList stops;
+    QWidget* w = first;
+    for (int i = 0; i < 400 && w && stops.size() < count; ++i, w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            stops << w->objectName();
+    return stops;
+}
+
+alap* startToMenu()
+{
+    forms::show(FormId::sobre);
+    forms::find<sobre>(FormId::sobre)->Timer1_Timer();
+    settle();
+    auto* menu = forms::find<alap>(FormId::alap);
+    if (menu)
+        activate(menu);
+    return menu;
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -128,6 +153,7 @@ MessageBoxCloser::MessageBoxCloser(int delayMs) : state_(new State)
         if (state_->openFor.elapsed() < delayMs)
             return;
         texts << box->text();
+        icons << box->icon();
         state_->seen = nullptr;
         box->button(QMessageBox::Ok)->click();
     });

@@ -11,6 +11,10 @@
 #include <initializer_list>
 
 class QWidget;
+class alap;
+
+// Every window's title starts with this, and so does the menu's.
+inline const QString BaseTitle = QStringLiteral("  Tessora!  ---  2. lecke:");
 
 struct RecordedMessage {
     QString text;
@@ -53,6 +57,12 @@ public:
 bool activate(QWidget* window);
 // Types text as key presses; letters beyond ASCII arrive as a Hungarian layout delivers them.
 void typeText(QWidget* target, const QString& text);
+// The same into whatever has the keyboard focus.
+void typeKeys(const QString& text);
+// The object names of the first `count` controls that Tab stops at, from `first` on.
+QStringList focusStops(QWidget* first, int count);
+// The program up to the menu, as the learner sees it 0.8 s after start (the splash over).
+alap* startToMenu();
 // What a screen reader announces as the control's name.
 QString spokenName(QWidget* control);
 // Lets deleteLater() and queued work run.
@@ -69,6 +79,7 @@ public:
     MessageBoxCloser& operator=(const MessageBoxCloser&) = delete;
 
     QStringList texts;
+    QList<int> icons;  // QMessageBox::Icon of each
     int mostOpenAtOnce = 0;
 
 private:
