@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSet>
 #include <QTest>
 
@@ -53,6 +55,7 @@ private slots:
     void unknownPicturesFail();
     void scenesUseOnlyTheSceneColours();
     void swappedRiverScenes();
+    void floorNumbersClearOfTheirFrame();
     void designPictures_data();
     void designPictures();
     void applicationIcon();
@@ -130,6 +133,31 @@ void TestPictures::swappedRiverScenes()
         for (int x = 0; x < bridge.width(); ++x)
             QCOMPARE(bridge.pixel(x, y) == black, church.pixel(x, y) == black);
     QVERIFY(bridge != church);
+}
+
+// The floor numbers above the lift door are lettering inside a frame: they keep a margin of two
+// pixels to it, or the frame reads as touching them.
+void TestPictures::floorNumbersClearOfTheirFrame()
+{
+    const QImage scene = LoadBuiltInPicture(PictureKind::Bitmap, 18)->toImage().convertToFormat(QImage::Format_RGB32);
+    const int ratio = expectedRatio();
+    const QRgb black = qRgb(0, 0, 0);
+    const QPoint corner(22 * ratio, 26 * ratio); // the frame's top left corner
+    QCOMPARE(scene.pixel(corner), black);
+    QPoint far = corner; // and its bottom right one, found along the outline
+    const auto outline = [&](QPoint p) { return scene.rect().contains(p) && scene.pixel(p) == black; };
+    while (outline(far + QPoint(1, 0)))
+        far.rx()++;
+    while (outline(far + QPoint(0, 1)))
+        far.ry()++;
+    const QRect frame(corner, far);
+    QVERIFY2(frame.width() > 90 * ratio && frame.height() > 12 * ratio, "the frame is where it is drawn");
+    const QRect inside = frame.adjusted(ratio, ratio, -ratio, -ratio);
+    const QRect lettering = inside.adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (!lettering.contains(x, y))
+                QVERIFY2(scene.pixel(x, y) != black, qPrintable(QStringLiteral("lettering at %1,%2").arg(x).arg(y)));
 }
 
 void TestPictures::designPictures_data()
