@@ -18,18 +18,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-
-QFont times(double points, FontStyle style) { return designFont(QStringLiteral("Times New Roman"), points, style); }
-
-}
-
 alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("alap"));
     setBackColor(client(), QColor(192, 192, 192));
     setForeColor(client(), SystemColor::WindowText);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -42,14 +36,14 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
     setClientSize(5985, 6915);
     setFixedSize(size());
-    move(TwipsRect{990, 1740, 0, 0}.toPixels().topLeft());
+    move(pointFromTwips(990, 1740));
 
     Panel3D1 = makePanel3D(client(), "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
-                           {240, 240, 5415, 750}, times(14.25, FontStyle::Bold));
+                           {240, 240, 5415, 750}, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold));
     setForeColor(Panel3D1, QColor(0, 128, 128));
     setBackColor(Panel3D1, QColor(192, 192, 192));
 
-    const QFont buttonFont = times(14.25, FontStyle::Bold);
+    const QFont buttonFont = designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold);
     const QCursor pointer = pointingHandCursor();
     auto exerciseButton = [&](const char* name, const char* caption, TwipsRect r, DesignPicture picture,
                               Exercise target, const char* description) {
@@ -64,7 +58,7 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         return b;
     };
     auto label = [&](const char* name, const char* caption, TwipsRect r, double points, FontStyle style) {
-        return makeLabel(client(), name, QString::fromUtf8(caption), r, times(points, style));
+        return makeLabel(client(), name, QString::fromUtf8(caption), r, designFont(Face::TimesNewRoman, points, style));
     };
 
     Button1 = exerciseButton("Button1", "&1", {240, 1320, 1095, 630}, DesignPicture::SpeakingHead, Exercise::Ex1,
@@ -94,7 +88,7 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     Label8 = label("Label8", "(Verbal and adverbial suffixes.)", {1440, 5280, 2895, 255}, 9.75, FontStyle::Italic);
 
     Command1 = makeButton(client(), "Command1", QStringLiteral("&End"), {2280, 6000, 1215, 495},
-                          designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+                          designFont(Face::MsSansSerif, 12, FontStyle::Bold));
     setBackColor(Command1, SystemColor::WindowBackground);
 
     setTabOrder(Command1, Button1);

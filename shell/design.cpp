@@ -11,9 +11,9 @@
 
 #include <cmath>
 
-QFont designFont(const QString& face, double points, FontStyle style)
+QFont designFont(Face face, double points, FontStyle style)
 {
-    const bool sans = face == QLatin1String("MS Sans Serif") || face == QLatin1String("Arial");
+    const bool sans = face == Face::MsSansSerif || face == Face::Arial;
     QFont font(sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
     font.setStyleHint(sans ? QFont::SansSerif : QFont::Serif);
     // Sizes are fixed in device-independent pixels so the text fits the twips layout at any DPI.
@@ -37,7 +37,7 @@ void applyProgramLook()
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, SystemColor::GrayText);
     QApplication::setPalette(p);
-    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    QApplication::setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
     // The style caches what it draws under each widget's palette; every window load brings new
     // palettes, so the cache only ever grew (about 11 MiB over 200 window changes). Drawing
     // without it costs nothing a learner can see.

@@ -12,9 +12,11 @@ class QWidget;
 
 enum class FontStyle { Regular, Bold, Italic };
 
-// The design's faces ("MS Sans Serif", "MS Serif", "Times New Roman", "Arial", "H-Times New Roman")
-// drawn with metric-compatible stand-ins that carry the Hungarian letters.
-QFont designFont(const QString& face, double points, FontStyle style);
+// The design's faces: "MS Sans Serif", "MS Serif", "Times New Roman", "Arial", "H-Times New Roman".
+enum class Face { MsSansSerif, MsSerif, TimesNewRoman, Arial, HTimesNewRoman };
+
+// A design face drawn with a metric-compatible stand-in that carries the Hungarian letters.
+QFont designFont(Face face, double points, FontStyle style);
 
 namespace SystemColor {
 inline const QColor ButtonFace{192, 192, 192};

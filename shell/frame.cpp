@@ -30,8 +30,8 @@ QPushButton* frameButton(Form* window, const ControlDesign& d, const QFont& font
 
 ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(window)
 {
-    const QFont topRow = designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold);
-    const QFont gotoRow = designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold);
+    const QFont topRow = designFont(Face::MsSansSerif, 9.75, FontStyle::Bold);
+    const QFont gotoRow = designFont(Face::MsSansSerif, 13.5, FontStyle::Bold);
 
     start = frameButton(window, d.start, topRow, d.whiteButtons);
     close = frameButton(window, d.close, topRow, d.whiteButtons);
@@ -40,7 +40,7 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     using Look = FrameDesign::GotoLabelLook;
     const bool centred = d.gotoLabelLook != Look::Default;
     gotoLabel = makeLabel(window->client(), d.gotoLabel.name, QString::fromUtf8(d.gotoLabel.caption),
-                          d.gotoLabel.rect, designFont(QStringLiteral("Arial"), 12, FontStyle::Bold),
+                          d.gotoLabel.rect, designFont(Face::Arial, 12, FontStyle::Bold),
                           centred ? Qt::AlignHCenter : Qt::AlignLeft,
                           d.gotoLabelLook == Look::Transparent ? LabelLook::Transparent : LabelLook::Plain);
     if (d.gotoLabelLook == Look::Grey)
@@ -61,7 +61,7 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
 
     charButton = frameButton(window, d.charButton, topRow, false);
     legend = makeLabel(window->client(), d.legend.name, CharLegendText, d.legend.rect,
-                       designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold), Qt::AlignHCenter,
+                       designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter,
                        LabelLook::Bordered);
     legend->setWordWrap(d.legendWraps);
     setBackColor(legend, QColor(255, 255, 255));

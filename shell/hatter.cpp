@@ -8,7 +8,7 @@ hatter::hatter() : Form(FormId::hatter, Qt::Window)
     setWindowTitle(QStringLiteral("   T E S S O R A  !"));
     setBackColor(client(), QColor(224, 224, 224));
     setForeColor(client(), SystemColor::WindowText);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
     setGeometry(TwipsRect{1665, 1710, 7710, 5940}.toPixels());
 }
 

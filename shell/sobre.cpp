@@ -15,8 +15,6 @@
 
 namespace {
 
-QFont times(double points, FontStyle style) { return designFont(QStringLiteral("Times New Roman"), points, style); }
-
 QLabel* makePicture(QWidget* parent, const char* name, const TwipsRect& r, const QPixmap& picture)
 {
     auto* image = new QLabel(parent);
@@ -68,7 +66,7 @@ sobre::sobre()
     setWindowTitle(QStringLiteral("  About Tessora!"));
     setBackColor(client(), QColor(192, 192, 192));
     setForeColor(client(), SystemColor::WindowText);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+    setFont(designFont(Face::MsSansSerif, 12, FontStyle::Bold));
     setClientSize(5445, 3405);
     setFixedSize(size());
     setCursor(Qt::WaitCursor);
@@ -83,11 +81,11 @@ sobre::sobre()
         holder->hide();
 
     SSPanel1 = makePanel3D(client(), "SSPanel1", QString(), {120, 120, 5175, 3135},
-                           designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+                           designFont(Face::MsSansSerif, 12, FontStyle::Bold));
     setBackColor(SSPanel1, grey);
 
     SSPanel2 = makePanel3D(SSPanel1, "SSPanel2", QStringLiteral("T E S S O R A !"), {1200, 480, 2655, 495},
-                           times(18, FontStyle::Bold));
+                           designFont(Face::TimesNewRoman, 18, FontStyle::Bold));
     setForeColor(SSPanel2, black);
     setBackColor(SSPanel2, grey);
     SSPanel2->setAccessibleName(QStringLiteral("Tessora!"));
@@ -100,18 +98,18 @@ sobre::sobre()
     // A little wider than designed, about the same centre: the metric-compatible face needs a few
     // pixels more for "Hungarian as a foreign language)" to stay on the second line.
     Label5 = makeLabel(SSPanel1, "Label5", QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-                       {1020, 960, 3255, 615}, times(12, FontStyle::Regular), Qt::AlignHCenter, LabelLook::Transparent);
+                       {1020, 960, 3255, 615}, designFont(Face::TimesNewRoman, 12, FontStyle::Regular), Qt::AlignHCenter, LabelLook::Transparent);
     setForeColor(Label5, black);
 
     Label1 = makeLabel(SSPanel1, "Label1", QStringLiteral("On the basis of the book: Tessora-tank\u00f6nyv  "),
-                       {360, 1680, 3975, 255}, times(9, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
+                       {360, 1680, 3975, 255}, designFont(Face::TimesNewRoman, 9, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
 
     Label4 = makeLabel(SSPanel1, "Label4", QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName),
-                       {360, 2040, 1455, 615}, times(9, FontStyle::Regular), Qt::AlignLeft, LabelLook::Transparent);
+                       {360, 2040, 1455, 615}, designFont(Face::TimesNewRoman, 9, FontStyle::Regular), Qt::AlignLeft, LabelLook::Transparent);
     setForeColor(Label4, black);
 
     Label6 = makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"), {1920, 2760, 2775, 255},
-                       times(9.75, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
+                       designFont(Face::TimesNewRoman, 9.75, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
     setForeColor(Label6, black);
 
     Image2 = makePicture(SSPanel1, "Image2", {4680, 2640, 360, 360}, designPicture(DesignPicture::Notepad));
@@ -121,7 +119,7 @@ sobre::sobre()
 
     // Lies over the panel, so it is made after it.
     Command1 = makeButton(client(), "Command1", QStringLiteral("&OK"), {360, 2760, 855, 375},
-                          designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
     setBackColor(Command1, grey);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &sobre::Command1_Click);

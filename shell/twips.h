@@ -10,6 +10,9 @@ constexpr int fromTwips(int twips) { return twips / TwipsPerPixel; }
 inline int fromTwips(float twips) { return int(std::lround(twips / TwipsPerPixel)); }
 constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 
+// A design position: left, top in twips.
+constexpr QPoint pointFromTwips(int left, int top) { return QPoint(fromTwips(left), fromTwips(top)); }
+
 // A design rectangle: left, top, width, height in twips.
 struct TwipsRect {
     int left, top, width, height;

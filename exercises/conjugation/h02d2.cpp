@@ -47,8 +47,6 @@ void clearPicture(QLabel* image)
     image->setAccessibleName(EmptyPictureName);
 }
 
-QFont sans(double points) { return designFont(QStringLiteral("MS Sans Serif"), points, FontStyle::Bold); }
-QFont serif12() { return designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold); }
 
 }
 
@@ -60,16 +58,16 @@ h02d2::h02d2()
 {
     setObjectName(QStringLiteral("h02d2"));
     setBackColor(client(), QColor(206, 221, 221));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
     setClientSize(9210, 5880);
-    move(TwipsRect{1410, 2205, 0, 0}.toPixels().topLeft());
+    move(pointFromTwips(1410, 2205));
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
 
     Label2 = makeLabel(client(), "Label2", QStringLiteral("2/a.  Put in the correct suffixes:"), {120, 600, 4215, 495},
-                       designFont(QStringLiteral("Arial"), 12, FontStyle::Bold), Qt::AlignLeft, LabelLook::Transparent);
+                       designFont(Face::Arial, 12, FontStyle::Bold), Qt::AlignLeft, LabelLook::Transparent);
 
-    Label3 = makeLabel(client(), "Label3", QString(), {360, 960, 8535, 2535}, serif12(), Qt::AlignHCenter,
+    Label3 = makeLabel(client(), "Label3", QString(), {360, 960, 8535, 2535}, designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter,
                        LabelLook::Bordered);
     setBackColor(Label3, QColor(255, 255, 255));
     Label3->setAccessibleName(QStringLiteral("Verb forms done"));
@@ -82,7 +80,7 @@ h02d2::h02d2()
     clearPicture(Image1);
     Image1->hide();
 
-    Label1 = makeLabel(client(), "Label1", QString(), {3000, 3840, 615, 495}, sans(12), Qt::AlignHCenter,
+    Label1 = makeLabel(client(), "Label1", QString(), {3000, 3840, 615, 495}, designFont(Face::MsSansSerif, 12, FontStyle::Bold), Qt::AlignHCenter,
                        LabelLook::Bordered);
     setBackColor(Label1, QColor(128, 255, 128));
     setForeColor(Label1, QColor(0, 0, 0));
@@ -91,7 +89,7 @@ h02d2::h02d2()
 
     // The stem box reaches 15 twips under the suffix box, so stem and red ending read as one word.
     Text1 = new AnswerBox(client(), AnswerBox::Keys::AsTyped);
-    placeControl(Text1, "Text1", {3720, 3840, 1815, 495}, serif12());
+    placeControl(Text1, "Text1", {3720, 3840, 1815, 495}, designFont(Face::MsSerif, 12, FontStyle::Bold));
     setBackColor(Text1, SystemColor::WindowBackground);
     setForeColor(Text1, SystemColor::WindowText);
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -99,23 +97,23 @@ h02d2::h02d2()
     Text1->setAccessibleName(QStringLiteral("Verb stem"));
 
     Text2 = new AnswerBox(client());
-    placeControl(Text2, "Text2", {5520, 3840, 735, 495}, serif12());
+    placeControl(Text2, "Text2", {5520, 3840, 735, 495}, designFont(Face::MsSerif, 12, FontStyle::Bold));
     setBackColor(Text2, QColor(255, 255, 255));
     setForeColor(Text2, QColor(255, 0, 0));
     Text2->setAccessibleName(QStringLiteral("Ending"));
     Text2->setAccessibleDescription(QStringLiteral("Type the personal ending of the verb"));
 
-    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), {3840, 4560, 1215, 495}, sans(9.75));
+    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), {3840, 4560, 1215, 495}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
     Command2->setEnabled(false);
     setDefaultButton(Command2);
 
     Label5 = makeLabel(client(), "Label5",
                        QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
                                       "\"Plus\" button:"),
-                       {5160, 4320, 2895, 975}, sans(9.75), Qt::AlignHCenter, LabelLook::Bordered);
+                       {5160, 4320, 2895, 975}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
     setBackColor(Label5, QColor(192, 255, 192));
     Label5->hide();
-    Command9 = makeButton(client(), "Command9", QStringLiteral("&Plus"), {8160, 4680, 855, 615}, sans(9.75));
+    Command9 = makeButton(client(), "Command9", QStringLiteral("&Plus"), {8160, 4680, 855, 615}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
     Command9->hide();
 
     frame.setLegendFocusTarget(Text2);

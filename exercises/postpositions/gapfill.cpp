@@ -38,7 +38,7 @@ GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::spa
     buildText(text);
     nameGapsForScreenReaders(text);
     Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), next,
-                          designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
     Command2->setEnabled(false);
     setDefaultButton(Command2);
     connectHandlers();
@@ -46,8 +46,8 @@ GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::spa
 
 void GapFillWindow::buildText(std::span<const TextPart> text)
 {
-    const QFont pieceFont = designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold);
-    const QFont headingFont = designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    const QFont pieceFont = designFont(Face::MsSerif, 12, FontStyle::Bold);
+    const QFont headingFont = designFont(Face::Arial, 12, FontStyle::Bold);
     for (const TextPart& part : text) {
         const QString caption = QString::fromUtf8(part.caption);
         QWidget* control = nullptr;

@@ -87,9 +87,9 @@ h02d3::h02d3()
 {
     setObjectName(QStringLiteral("h02d3"));
     setBackColor(client(), QColor(224, 224, 224));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
     setClientSize(9210, 5880);
-    move(TwipsRect{2490, 2325, 0, 0}.toPixels().topLeft());
+    move(pointFromTwips(2490, 2325));
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
     setFocusStops({Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Command9,

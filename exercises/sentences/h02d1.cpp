@@ -52,11 +52,10 @@ QString howToText()
     return howto::startText1() + NewLine + howto::pictureText() + NewLine + NewLine + howto::keyboardText();
 }
 
-QFont buttonFont() { return designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold); }
 
 QPushButton* exerciseButton(QWidget* parent, const ControlDesign& d)
 {
-    return makeButton(parent, d.name, QString::fromUtf8(d.caption), d.rect, buttonFont());
+    return makeButton(parent, d.name, QString::fromUtf8(d.caption), d.rect, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
 }
 
 QLabel* exerciseLabel(QWidget* parent, const ControlDesign& d, const QFont& font, LabelLook look)
@@ -74,7 +73,7 @@ h02d1::h02d1()
 {
     setObjectName(QStringLiteral("h02d1"));
     setClientSize(9210, 5880);
-    move(TwipsRect{390, 2415, 0, 0}.toPixels().topLeft());
+    move(pointFromTwips(390, 2415));
     frame.setHowToText(howToText);
     Solución->hide();
 
@@ -85,17 +84,17 @@ h02d1::h02d1()
     Plusd1 = exerciseButton(area, PlusDesign);
     Plusd1->setAccessibleDescription(QStringLiteral("Practise with all 17 pictures"));
 
-    Label1 = exerciseLabel(area, SolutionLabelDesign, designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold),
+    Label1 = exerciseLabel(area, SolutionLabelDesign, designFont(Face::MsSansSerif, 12, FontStyle::Bold),
                            LabelLook::Bordered);
     setBackColor(Label1, QColor(255, 255, 255));
     Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
     Label1->hide();
-    Label2 = exerciseLabel(area, PromptDesign, buttonFont(), LabelLook::Bordered);
+    Label2 = exerciseLabel(area, PromptDesign, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), LabelLook::Bordered);
     setBackColor(Label2, QColor(192, 255, 192));
-    Label4 = exerciseLabel(area, HeadingDesign, designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold),
+    Label4 = exerciseLabel(area, HeadingDesign, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold),
                            LabelLook::Plain);
     Label5 = exerciseLabel(area, VariantNoteDesign,
-                           designFont(QStringLiteral("H-Times New Roman"), 9.75, FontStyle::Bold), LabelLook::Plain);
+                           designFont(Face::HTimesNewRoman, 9.75, FontStyle::Bold), LabelLook::Plain);
 
     Picture1 = new PictureBox(area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -109,7 +108,7 @@ h02d1::h02d1()
     clearPicture();
 
     Text1 = new AnswerBox(area);
-    placeControl(Text1, "Text1", AnswerBoxRect, designFont(QStringLiteral("MS Serif"), 12, FontStyle::Bold));
+    placeControl(Text1, "Text1", AnswerBoxRect, designFont(Face::MsSerif, 12, FontStyle::Bold));
     Text1->setAccessibleName(QStringLiteral("Your sentence"));
     Text1->hide();
     frame.setLegendFocusTarget(Text1);

@@ -99,9 +99,9 @@ h02d4::h02d4()
 {
     setObjectName(QStringLiteral("h02d4"));
     setBackColor(client(), QColor(224, 224, 224));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
     setClientSize(9210, 5880);
-    move(TwipsRect{2100, 2010, 0, 0}.toPixels().topLeft());
+    move(pointFromTwips(2100, 2010));
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
     Text2->setAccessibleName(QStringLiteral("Stem before gap 6"));

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(w->Text1[0]->geometry(), QRect(264, 64, 49, 27));
         QCOMPARE(w->Text1[11]->geometry(), QRect(200, 296, 65, 27));
         QCOMPARE(w->Text1[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(w->Text1[0]->font().family(), designFont("MS Serif", 12, FontStyle::Bold).family());
+        QCOMPARE(w->Text1[0]->font().family(), designFont(Face::MsSerif, 12, FontStyle::Bold).family());
         for (AnswerBox* gap : w->Text1) {
             QVERIFY(gap->isEnabled());
             QVERIFY(gap->text().isEmpty());
