@@ -60,6 +60,19 @@ class Session:
         check(shown[BASE + suffix] == 1 and sum(shown.values()) == 1,
               "one window to work in, %r, and no message box: %s" % (BASE + suffix, shown))
 
+    def go_to_while_wrong(self, here, key, there, boxes):
+        """In the exercise `here`: Start, a wrong answer, then the go-to key and Enter together; the
+        check's `boxes` message boxes come and go, and only then the click opens `there`."""
+        self.open_in(here)
+        self.desk.keys("alt+s")
+        time.sleep(0.3)
+        self.desk.type("x")
+        fast(key, "Return")
+        self.boxes_over(here, boxes)
+        self.open_in(there)
+        time.sleep(0.3)
+        self.one_window_set(there)
+
     def round(self):
         # The menu: the click on "3" is pending when the How-to box opens.
         self.open_in("")
@@ -69,49 +82,12 @@ class Session:
         time.sleep(0.3)
         self.one_window_set(" 3.")
 
-        # Exercise 3: a wrong word in gap 1; Alt+4 and Enter together.
-        self.desk.keys("alt+s")
-        time.sleep(0.3)
-        self.desk.type("x")
-        fast("alt+4", "Return")
-        self.boxes_over(" 3.", 1)
-        self.open_in(" 4.")
-        time.sleep(0.3)
-        self.one_window_set(" 4.")
-
-        # Exercise 4, the same with Alt+3.
-        self.desk.keys("alt+s")
-        time.sleep(0.3)
-        self.desk.type("x")
-        fast("alt+3", "Return")
-        self.boxes_over(" 4.", 1)
-        self.open_in(" 3.")
-        time.sleep(0.3)
-        self.one_window_set(" 3.")
-
-        # Exercise 1 by the go-to row: Alt+3 and Enter on a wrong sentence (capital letter, full stop, wrong).
+        self.go_to_while_wrong(" 3.", "alt+4", " 4.", 1)
+        self.go_to_while_wrong(" 4.", "alt+3", " 3.", 1)
         self.desk.keys("alt+1")
-        self.open_in(" 1.")
-        self.desk.keys("alt+s")
-        time.sleep(0.3)
-        self.desk.type("x")
-        fast("alt+3", "Return")
-        self.boxes_over(" 1.", 3)
-        self.open_in(" 3.")
-        time.sleep(0.3)
-        self.one_window_set(" 3.")
-
-        # Exercise 2/a: Alt+3 and Enter on a wrong ending.
+        self.go_to_while_wrong(" 1.", "alt+3", " 3.", 3)  # capital letter, full stop, wrong
         self.desk.keys("alt+a")
-        self.open_in(" 2/a.")
-        self.desk.keys("alt+s")
-        time.sleep(0.3)
-        self.desk.type("x")
-        fast("alt+3", "Return")
-        self.boxes_over(" 2/a.", 1)
-        self.open_in(" 3.")
-        time.sleep(0.3)
-        self.one_window_set(" 3.")
+        self.go_to_while_wrong(" 2/a.", "alt+3", " 3.", 1)
 
         # The about box: OK's access key, then Space on the notepad picture.
         self.desk.keys("alt+h", "a")
