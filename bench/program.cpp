@@ -171,6 +171,7 @@ int driveFloor()
     printMedian("nav.shown", shown);
     printMedian("nav.painted", paint);
     printMemory("navigated");
+    delete newest;
 
     // Two line edits: Enter in the first checks it, solves it and moves on to the second, or
     // shows a message box and keeps the focus.
