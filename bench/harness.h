@@ -9,12 +9,13 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
 
+class QEventLoop;
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 class QTimer;
 
@@ -60,7 +61,7 @@ private:
     const std::function<bool()>* done_ = nullptr;
     QEventLoop* loop_ = nullptr;
     qint64 doneAt_ = -1;
-    QPointer<QMessageBox> lastBox_;
+    QPointer<QWidget> lastBox_;
     int boxesShown_ = 0;
     QString lastBoxText_;
     qint64 lastBoxPaintedAt_ = -1;
