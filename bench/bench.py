@@ -2,9 +2,10 @@
 
     bench.py BUILD_DIR [STARTUPS [DRIVES]]
 
-Every figure of the program is taken in the same run for the floor program, a bare Qt window with
-a menu bar, a label and a button, and given as a ratio to it. Each figure is the median over
-repeated runs (STARTUPS start-ups, default 15; DRIVES in-process drives, default 5), with the
+Every figure of the program is taken in the same run for the floor program, bare Qt windows with a
+label and a button (one without a menu bar where the program shows its splash, one with a menu bar
+where it shows its menu and its exercises), and given as a ratio to it. Each figure is the median
+over repeated runs (STARTUPS start-ups, default 15; DRIVES in-process drives, default 5), with the
 spread as the smallest and largest run."""
 import os
 import platform
@@ -19,6 +20,7 @@ from xdesktop import Desktop  # noqa: E402
 
 SPLASH = "  About Tessora!"
 MENU = "  Tessora!  ---  2. lecke:"
+FLOOR_SPLASH = "Floor splash"
 FLOOR = "Floor"
 SPLASH_MS = 800
 FRAME_MS = 16
@@ -136,22 +138,24 @@ def main():
 
     frame = at_most(FRAME_MS, "%d ms (one frame)" % FRAME_MS)
     rows = [
-        Row("start → splash shown", "ms", values("outside", "map:" + SPLASH), values("outside_floor", "map:" + FLOOR),
-            ratio_at_most(1.25)),
+        Row("start → splash shown", "ms", values("outside", "map:" + SPLASH),
+            values("outside_floor", "map:" + FLOOR_SPLASH), ratio_at_most(1.25)),
         Row("start → splash first painted frame", "ms", values("startup", "start.painted"),
             values("startup_floor", "start.painted")),
         Row("splash shown → menu shown, minus the 800 ms asked", "ms",
-            difference("outside", "map:" + MENU, "map:" + SPLASH, SPLASH_MS)),
-        Row("splash timer tick → menu painted", "ms", values("startup", "menu.after_timer")),
+            difference("outside", "map:" + MENU, "map:" + SPLASH, SPLASH_MS),
+            difference("outside_floor", "map:" + FLOOR, "map:" + FLOOR_SPLASH, SPLASH_MS)),
+        Row("splash timer tick → menu painted", "ms", values("startup", "menu.after_timer"),
+            values("startup_floor", "menu.after_timer")),
         Row("navigation: click → target shown, source gone", "ms", values("drive", "nav.shown"),
             values("drive_floor", "nav.shown"), frame),
         Row("navigation: click → target painted", "ms", values("drive", "nav.painted"),
             values("drive_floor", "nav.painted"), frame),
-        Row("answer check: Enter, wrong → message shown", "ms", values("drive", "check.wrong"),
+        Row("answer check: Enter, wrong → message box painted", "ms", values("drive", "check.wrong"),
             values("drive_floor", "check.wrong"), frame),
         Row("answer check: Enter, right → gap solved, focus moved, painted", "ms",
             values("drive", "check.right.painted"), values("drive_floor", "check.right.painted"), frame),
-        Row("answer check: Enter after a 1 MB paste → message shown", "ms", values("drive", "check.paste_1mb"),
+        Row("answer check: Enter after a 1 MB paste → message box painted", "ms", values("drive", "check.paste_1mb"),
             values("drive_floor", "check.paste_1mb"), frame),
         Row("mapped key → letter painted in the box", "ms", values("drive", "key.painted"),
             values("drive_floor", "key.painted")),

@@ -6,7 +6,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    FloorWindow window;
-    window.show();
+    startFloor();
     return app.exec();
 }

@@ -5,11 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
-FloorWindow::FloorWindow()
+FloorWindow::FloorWindow(Kind kind)
 {
-    setWindowTitle(FloorTitle);
-    menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), qApp, &QApplication::quit);
+    if (kind == Kind::WithMenuBar) {
+        setWindowTitle(FloorTitle);
+        menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), qApp, &QApplication::quit);
+    } else {
+        setWindowTitle(FloorSplashTitle);
+    }
     auto* client = new QWidget(this);
     setCentralWidget(client);
     label = new QLabel(QStringLiteral("Hello"), client);
@@ -17,4 +22,22 @@ FloorWindow::FloorWindow()
     button = new QPushButton(QStringLiteral("&Next"), client);
     button->setGeometry(20, 60, 100, 32);
     resize(363, 250);
+}
+
+FloorStart startFloor()
+{
+    auto* splash = new FloorWindow(FloorWindow::Kind::Bare);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    auto* timer = new QTimer(splash);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, splash, [splash] {
+        auto* menu = new FloorWindow;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->show();
+        splash->close();
+    });
+    splash->show();
+    timer->start(800);
+    return {splash, timer};
 }
