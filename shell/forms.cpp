@@ -88,9 +88,9 @@ void Form::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    // Enter presses the focused button; anywhere else (a text box, the picture) the default button.
+    // Enter presses the focused push button; anywhere else (a text box, a picture) the default button.
     QWidget* focus = focusWidget();
-    if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+    if (auto* button = qobject_cast<QPushButton*>(focus)) {
         if (button->isEnabled())
             button->click();
     } else if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {

@@ -1,6 +1,7 @@
 #include "shell/sobre.h"
 
 #include "pictures/builtin_pictures.h"
+#include "shell/clickablepicture.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
 #include "shell/maker.h"
@@ -9,7 +10,6 @@
 #include "shell/stacking.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -112,10 +112,15 @@ sobre::sobre()
                        designFont(Face::TimesNewRoman, 9.75, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
     setForeColor(Label6, black);
 
-    Image2 = makePicture(SSPanel1, "Image2", {4680, 2640, 360, 360}, designPicture(DesignPicture::Notepad));
+    Image2 = new ClickablePicture(SSPanel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(TwipsRect{4680, 2640, 360, 360}.toPixels());
+    Image2->setPixmap(designPicture(DesignPicture::Notepad));
+    Image2->setEnterClicks(true);
+    Image2->setFocusPolicy(Qt::NoFocus);  // a focus stop in about mode only
     Image2->setAccessibleName(QStringLiteral("More information"));
     Image2->setAccessibleDescription(QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
-    Image2->installEventFilter(this);
+    connect(Image2, &ClickablePicture::clicked, this, &sobre::Image2_Click);
 
     // Lies over the panel, so it is made after it.
     Command1 = makeButton(client(), "Command1", QStringLiteral("&OK"), {360, 2760, 855, 375},
@@ -162,30 +167,6 @@ void sobre::Form_Load()
 void sobre::Form_Unload() { AboutSeen = SplashOver; }
 
 void sobre::Command1_Click() { forms::unload(this); }
-
-bool sobre::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != Image2)
-        return Form::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Image2->rect().contains(mouse->position().toPoint())) {
-            Image2_Click();
-            return true;
-        }
-    }
-    // The keyboard's way to the same text: Tab to the picture, then Space or Enter.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Image2_Click();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        Image2->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    return Form::eventFilter(watched, event);
-}
 
 void sobre::Image2_Click()
 {

@@ -2,6 +2,7 @@
 // The start-up splash, and later the about box: the same window in two modes.
 #include "shell/forms.h"
 
+class ClickablePicture;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -21,7 +22,7 @@ public:
     QLabel* Label1;
     QLabel* Label4;
     QLabel* Label6;
-    QLabel* Image2;    // opens the information text
+    ClickablePicture* Image2;  // opens the information text
     QPushButton* Command1;  // OK
     // Hidden holders of the three logo frames.
     QLabel* Image3;
@@ -37,7 +38,6 @@ public:
 
 protected:
     bool closableByUser() const override { return false; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Opens the about box, or brings up the one already open.

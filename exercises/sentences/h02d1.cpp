@@ -1,14 +1,15 @@
 #include "exercises/sentences/h02d1.h"
 
-#include "exercises/sentences/picturebox.h"
 #include "input/answerbox.h"
 #include "input/answers.h"
 #include "pictures/builtin_pictures.h"
+#include "shell/clickablepicture.h"
 #include "shell/design.h"
 #include "shell/draws.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -96,15 +97,19 @@ h02d1::h02d1()
     Label5 = exerciseLabel(area, VariantNoteDesign,
                            designFont(Face::HTimesNewRoman, 9.75, FontStyle::Bold), LabelLook::Plain);
 
-    Picture1 = new PictureBox(area);
+    // The picture box frames the scene; the scene itself is what the learner clicks, or reaches by
+    // Tab and presses Space on (Enter there still presses the default button).
+    Picture1 = new QFrame(area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(PictureBoxRect.toPixels());
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
     setBackColor(Picture1, QColor(192, 255, 255));
-    Picture1->setAccessibleDescription(
-        QStringLiteral("During the exercise, click the picture or press Space to see the nouns to use"));
-    Image1 = new SceneImage(Picture1);
+    Image1 = new ClickablePicture(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(ImageRect.toPixels());
+    Image1->setAccessibleDescription(
+        QStringLiteral("During the exercise, click the picture or press Space to see the nouns to use"));
     clearPicture();
 
     Text1 = new AnswerBox(area);
@@ -114,7 +119,7 @@ h02d1::h02d1()
     frame.setLegendFocusTarget(Text1);
 
     // The exercise's focus stops first, then the frame's.
-    QWidget* const tabOrder[] = {Comenzar, Siguiente, Solución, Modelo,   Picture1, Plusd1,   Text1,
+    QWidget* const tabOrder[] = {Comenzar, Siguiente, Solución, Modelo,   Image1,   Plusd1,   Text1,
                                  Cerrar,   Command6,  Command1, Command2, Command3, Command4, Command5};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -124,8 +129,7 @@ h02d1::h02d1()
     connect(Solución, &QPushButton::clicked, this, &h02d1::Solución_Click);
     connect(Modelo, &QPushButton::clicked, this, &h02d1::Modelo_Click);
     connect(Plusd1, &QPushButton::clicked, this, &h02d1::Plusd1_Click);
-    connect(Image1, &SceneImage::clicked, this, &h02d1::Image1_Click);
-    connect(Picture1, &PictureBox::activated, this, &h02d1::Image1_Click);
+    connect(Image1, &ClickablePicture::clicked, this, &h02d1::Image1_Click);
     connect(Text1, &QLineEdit::textChanged, this, &h02d1::Text1_Change);
 }
 
@@ -167,7 +171,6 @@ bool h02d1::loadPicture(const QString& poolEntry)
                              .arg(number)
                              .arg(QString::fromUtf8(SceneDescriptionTable[std::size_t(number - 2)]));
     Image1->setAccessibleName(name);
-    Picture1->setAccessibleName(name);
     return true;
 }
 
@@ -175,7 +178,6 @@ void h02d1::clearPicture()
 {
     Image1->setPixmap(QPixmap());
     Image1->setAccessibleName(NoPictureName);
-    Picture1->setAccessibleName(NoPictureName);
 }
 
 void h02d1::Comenzar_Click()

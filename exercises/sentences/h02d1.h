@@ -7,10 +7,10 @@
 #include <array>
 
 class AnswerBox;
-class PictureBox;
+class ClickablePicture;
+class QFrame;
 class QLabel;
 class QPushButton;
-class SceneImage;
 
 class h02d1 : public Form {
     Q_OBJECT
@@ -37,8 +37,8 @@ public:
     QLabel* Label2;          // the Plus prompt
     QLabel* Label4;          // heading
     QLabel* Label5;          // variant note
-    PictureBox* Picture1;
-    SceneImage* Image1;
+    QFrame* Picture1;         // frames the scene
+    ClickablePicture* Image1;  // the scene; pressed, it shows the nouns
     AnswerBox* Text1;
 
     int CurrentItem = 0;

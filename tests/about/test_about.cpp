@@ -3,6 +3,7 @@
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/suffixes/h02d4.h"
 #include "shell/alap.h"
+#include "shell/clickablepicture.h"
 #include "shell/design.h"
 #include "shell/hatter.h"
 #include "shell/maker.h"
@@ -154,7 +155,6 @@ private slots:
         QCOMPARE(s->Image1->geometry(), QRect(304, 8, 33, 33));
         QCOMPARE(s->Image2->geometry(), QRect(312, 176, 24, 24));
         QVERIFY(s->Image1->hasScaledContents());
-        QVERIFY(s->Image2->hasScaledContents());
         QVERIFY(!s->Image2->pixmap().isNull());
         for (QLabel* holder : {s->Image3, s->Image4, s->Image5}) {
             QVERIFY(holder->isHidden());

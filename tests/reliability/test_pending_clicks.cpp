@@ -8,6 +8,7 @@
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
 #include "shell/alap.h"
+#include "shell/clickablepicture.h"
 #include "shell/design.h"
 #include "shell/module.h"
 #include "shell/sobre.h"

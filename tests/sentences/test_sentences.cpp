@@ -1,7 +1,7 @@
 // Exercise 1 driven through its window: real key presses into the answer box, scripted draws.
 #include "exercises/sentences/h02d1.h"
-#include "exercises/sentences/picturebox.h"
 #include "input/answerbox.h"
+#include "shell/clickablepicture.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/alap.h"
 #include "shell/design.h"
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(192, 255, 192));
         QCOMPARE(w->Text1->accessibleName(), QStringLiteral("Your sentence"));
 
-        QCOMPARE(focusStops(w->Comenzar, 9), QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Picture1",
+        QCOMPARE(focusStops(w->Comenzar, 9), QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Image1",
                                      "Plusd1", "Text1", "Cerrar", "Command6"}));
     }
 
@@ -270,7 +270,7 @@ private slots:
             QCOMPARE(w->CurrentItem, item);
             QCOMPARE(w->ShownCount, k + 1);
             QVERIFY(showsBitmap(w, item + 2));
-            QVERIFY(w->Picture1->accessibleName().startsWith(QStringLiteral("Picture %1: ").arg(item + 2)));
+            QVERIFY(w->Image1->accessibleName().startsWith(QStringLiteral("Picture %1: ").arg(item + 2)));
             clickPicture(w);
             typeAndEnter(w, Sentences[item]);
             expected << Hints[item] << FullStop;
@@ -398,16 +398,16 @@ private slots:
         QCOMPARE(session.feedback.messages[0].icon, MessageIcon::Information);
         QCOMPARE(session.feedback.messages[0].title, w->windowTitle());
         QVERIFY(w->Text1->hasFocus());  // a click on the picture leaves the typing where it was
-        QCOMPARE(w->Picture1->accessibleName(), QStringLiteral("Picture 3: a taxi under a large tree"));
+        QCOMPARE(w->Image1->accessibleName(), QStringLiteral("Picture 3: a taxi under a large tree"));
 
         // From the keyboard: Backtab from the box passes the disabled Plus and reaches the picture.
         QTest::keyClick(w->Text1, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), w->Picture1);
-        QTest::keyClick(w->Picture1, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->Image1);
+        QTest::keyClick(w->Image1, Qt::Key_Space);
         QCOMPARE(session.feedback.events, QStringList({"taxi, fa", "taxi, fa"}));
         // Enter there presses the default button Next, which judges the empty answer.
         session.feedback.clear();
-        QTest::keyClick(w->Picture1, Qt::Key_Return);
+        QTest::keyClick(w->Image1, Qt::Key_Return);
         QCOMPARE(session.feedback.events, QStringList({FullStopText, "beep", WrongAnswerText}));
 
         w->Command5->click();  // the key legend brings the typing back to the box
