@@ -89,7 +89,7 @@ h02d2::h02d2()
     setObjectName(QStringLiteral("h02d2"));
     setBackColor(client(), QColor(206, 221, 221));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(TwipsRect{1410, 2205, 0, 0}.toPixels().topLeft());
     frame.setHowToText(howToText);
     Command4->setEnabled(false);

@@ -103,7 +103,7 @@ h02d3::h02d3()
     setObjectName(QStringLiteral("h02d3"));
     setBackColor(client(), QColor(224, 224, 224));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(TwipsRect{2490, 2325, 0, 0}.toPixels().topLeft());
     frame.setHowToText(howToText);
     Command4->setEnabled(false);

@@ -78,7 +78,7 @@ h02d1::h02d1()
       Command5(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d1"));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(TwipsRect{390, 2415, 0, 0}.toPixels().topLeft());
     frame.setHowToText(howToText);
     Solución->hide();

@@ -115,7 +115,7 @@ h02d4::h02d4()
     setObjectName(QStringLiteral("h02d4"));
     setBackColor(client(), QColor(224, 224, 224));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(TwipsRect{2100, 2010, 0, 0}.toPixels().topLeft());
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
