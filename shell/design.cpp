@@ -51,10 +51,11 @@ public:
         QProxyStyle::drawPrimitive(element, &shown, painter, widget);
         // Fusion paints the face as a gradient far lighter than the button's colour: the face is
         // that colour, flat, inside Fusion's outline and inner edge. A pressed button keeps
-        // Fusion's darker face, and the default button its tinted one, which tells it apart from
-        // the focused button.
-        if (button->state & (State_Sunken | State_On)
-            || button->features & (QStyleOptionButton::Flat | QStyleOptionButton::DefaultButton))
+        // Fusion's darker face, and an enabled default button its tinted one, which tells it apart
+        // from the focused button.
+        const bool tintedDefault =
+            button->features & QStyleOptionButton::DefaultButton && button->state & State_Enabled;
+        if (button->state & (State_Sunken | State_On) || button->features & QStyleOptionButton::Flat || tintedDefault)
             return;
         painter->fillRect(button->rect.adjusted(2, 2, -2, -2), button->palette.button());
     }

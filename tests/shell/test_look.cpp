@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("about OK") << "about" << "Command1" << QColor(192, 192, 192);
         QTest::newRow("exercise 3 Close") << "Button3" << "Command3" << QColor(255, 255, 255);
         QTest::newRow("exercise 2 Char") << "Button2" << "Command11" << QColor(192, 192, 192);
+        QTest::newRow("exercise 3 Next, disabled") << "Button3" << "Command2" << QColor(192, 192, 192);
     }
     void buttonFacesShowTheirColour()
     {
@@ -172,7 +173,7 @@ private slots:
         QFETCH(QColor, colour);
         ProgramSession session;
         bool seen = false;
-        visitStates(opener, [&](Form* window, const QString& state) {
+        visitStates(opener, [&](Form* window, const QString&) {
             if (seen)
                 return;
             seen = true;
@@ -180,7 +181,6 @@ private slots:
             QVERIFY(b);
             b->clearFocus();
             QCOMPARE(faceColour(b), colour);
-            Q_UNUSED(state);
         });
         QVERIFY(seen);
     }
