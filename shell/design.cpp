@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -55,7 +55,8 @@ public:
         // from the focused button.
         const bool tintedDefault =
             button->features & QStyleOptionButton::DefaultButton && button->state & State_Enabled;
-        if (button->state & (State_Sunken | State_On) || button->features & QStyleOptionButton::Flat || tintedDefault)
+        const bool flat = button->features & QStyleOptionButton::Flat;
+        if (button->state & (State_Sunken | State_On) || flat || tintedDefault)
             return;
         painter->fillRect(button->rect.adjusted(2, 2, -2, -2), button->palette.button());
     }

@@ -5,8 +5,6 @@
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
-#include "shell/module.h"
-#include "shell/picturebutton.h"
 #include "shell/sobre.h"
 #include "tests/support/testsupport.h"
 
@@ -17,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
