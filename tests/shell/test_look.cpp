@@ -56,7 +56,7 @@ void visitStates(const QString& opener, const std::function<void(Form*, const QS
     }
     menu->findChild<QPushButton*>(opener)->click();
     settle();
-    auto* w = qobject_cast<Form*>(QApplication::activeWindow());
+    Form* w = nullptr;
     for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
         if (forms::find(id))
             w = forms::find(id);
