@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include <cmath>
 
@@ -23,9 +26,58 @@ QFont designFont(Face face, double points, FontStyle style)
     return font;
 }
 
+namespace {
+
+// Fusion, with two changes the design needs.
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
+                const QStyleOptionFocusRect shown = focusShown(*focus);
+                return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+            }
+        }
+        if (element != PE_PanelButtonCommand)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!button)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QStyleOptionButton shown = focusShown(*button);
+        QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        // Fusion paints the face as a gradient far lighter than the button's colour: the face is
+        // that colour, flat, inside Fusion's outline and inner edge. A pressed button keeps
+        // Fusion's darker face, and an enabled default button its tinted one, which tells it apart
+        // from the focused button.
+        const bool tintedDefault =
+            button->features & QStyleOptionButton::DefaultButton && button->state & State_Enabled;
+        const bool flat = button->features & QStyleOptionButton::Flat;
+        if (button->state & (State_Sunken | State_On) || flat || tintedDefault)
+            return;
+        painter->fillRect(button->rect.adjusted(2, 2, -2, -2), button->palette.button());
+    }
+
+private:
+    // Fusion marks the focus only after the keyboard has moved it, and Qt forgets that mark at
+    // every other focus change; the learner must always see which control Enter or Space presses.
+    template <class Option> static Option focusShown(const Option& option)
+    {
+        Option shown = option;
+        if (shown.state & State_HasFocus)
+            shown.state |= State_KeyboardFocusChange;
+        return shown;
+    }
+};
+
+}
+
 void applyProgramLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ProgramStyle);
     QPalette p;
     p.setColor(QPalette::Window, SystemColor::ButtonFace);
     p.setColor(QPalette::Button, SystemColor::ButtonFace);

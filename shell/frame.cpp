@@ -67,6 +67,8 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     setBackColor(legend, QColor(255, 255, 255));
     setForeColor(legend, QColor(64, 64, 64));
     legend->setAccessibleName(QStringLiteral("Keys for the Hungarian letters"));
+    // The name says what the legend is; a screen reader reads which key gives which letter here.
+    legend->setAccessibleDescription(CharLegendText);
     legend->hide();
 
     QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Options"));

@@ -66,6 +66,11 @@ private:
     QString (*howToText_)() = nullptr;
 };
 
+// The client area of every exercise window, in twips. The design's 9210 twips leave the last go-to
+// button (8640 + 615) three pixels short of room, so the client is that much wider.
+constexpr int ExerciseClientWidth = 9255;
+constexpr int ExerciseClientHeight = 5880;
+
 // Title bar of an exercise window: system menu and close button, no minimise or maximise.
 constexpr Qt::WindowFlags ExerciseWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -196,6 +196,9 @@ void sobre::Timer2_Timer()
 
 void openAboutBox()
 {
+    // A box the learner has minimised comes back restored; showing it then raises and activates it.
+    if (Form* open = forms::find(FormId::sobre))
+        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
     auto* box = static_cast<sobre*>(forms::show(FormId::sobre));
     if (!box)
         return;

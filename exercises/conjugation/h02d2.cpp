@@ -59,7 +59,7 @@ h02d2::h02d2()
     setObjectName(QStringLiteral("h02d2"));
     setBackColor(client(), QColor(206, 221, 221));
     setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(pointFromTwips(1410, 2205));
     frame.setHowToText(howToText);
     Command4->setEnabled(false);

@@ -88,7 +88,7 @@ h02d3::h02d3()
     setObjectName(QStringLiteral("h02d3"));
     setBackColor(client(), QColor(224, 224, 224));
     setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(pointFromTwips(2490, 2325));
     frame.setHowToText(howToText);
     Command4->setEnabled(false);

@@ -73,7 +73,7 @@ h02d1::h02d1()
       Command5(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d1"));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(pointFromTwips(390, 2415));
     frame.setHowToText(howToText);
     Solución->hide();

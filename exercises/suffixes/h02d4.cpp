@@ -100,7 +100,7 @@ h02d4::h02d4()
     setObjectName(QStringLiteral("h02d4"));
     setBackColor(client(), QColor(224, 224, 224));
     setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
-    setClientSize(9210, 5880);
+    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
     move(pointFromTwips(2100, 2010));
     frame.setHowToText(howToText);
     Command4->setEnabled(false);

@@ -249,6 +249,23 @@ private slots:
         QVERIFY(first->Command1->isVisible() && first->Command1->isEnabled());
     }
 
+    void aboutBringsTheMinimisedOrCoveredBoxBackInFront()
+    {
+        ProgramSession session;
+        alap* menu = startToMenu();
+        menu->mnuabout->trigger();
+        sobre* first = box();
+        QVERIFY(activate(first));
+        first->showMinimized();
+        QTRY_VERIFY(first->isMinimized());
+        QVERIFY(activate(menu));  // the menu in front, over the box
+        menu->mnuabout->trigger();
+        QCOMPARE(box(), first);
+        QVERIFY(!first->isMinimized());
+        QVERIFY(first->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+    }
+
     void aboutStaysOpenAcrossNavigationAndEndStillEnds()
     {
         ProgramSession session;

@@ -1,7 +1,9 @@
 """The program as a screen reader reads it, at normal and at double pixel density: every control
 a learner uses has a name, gaps say where they are and what stands around them, a solved gap is
-read-only, and at a scale factor of 2 every window is twice the size and, shrunk back to half,
-looks like the window at normal density (every control at twice its place).
+read-only, every label that shows text tells it (the key legend its letters), every control lies
+inside its window, the about box comes back from being minimised, and at a scale factor of 2
+every window is twice the size and, shrunk back to half, looks like the window at normal density
+(every control at twice its place).
 With TESSORA_SCREENSHOTS=DIR the 2x screenshots are kept there."""
 import os
 import subprocess
@@ -27,6 +29,9 @@ EXPECTED = {
     "4": [("Gap 1 of 22", "text"), ("Gap 22 of 22", "text"), ("Next", "push button"), ("Start", "push button")],
 }
 WINDOWS = [("1", "alt+1", " 1."), ("2a", "alt+a", " 2/a."), ("3", "alt+3", " 3."), ("4", "alt+4", " 4.")]
+ABOUT = "  About Tessora!"
+LEGEND_NAME = "Keys for the Hungarian letters"
+LEGEND_LETTERS = ["\u00e1  ( ' )", "\u00e9 ( ; )", "\u00f6 ( 0 )", "\u0151 ( [ )", "\u0171 ( \\ )"]
 
 
 def check(condition, message):
@@ -37,6 +42,71 @@ def check(condition, message):
 def window_accessible(program, title):
     return Desktop.wait(lambda: next((w for w in program if w is not None and w.name == title), None), 10,
                         "the accessible window %r" % title)
+
+
+def check_whole(window, scale, where):
+    """Every control showing in the window lies inside it, and every label showing is read out:
+    one with neither name nor description must show no text either (a single colour inside its
+    edge on the screen)."""
+    desktop = pyatspi.DESKTOP_COORDS
+    frame = window.queryComponent().getExtents(desktop)
+    labels = 0
+    with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+        taken = False
+        for acc in pyatspi.findAllDescendants(window, lambda a: has_state(a, "STATE_SHOWING")):
+            e = acc.queryComponent().getExtents(desktop)
+            if e.width <= 0 or e.height <= 0:
+                continue
+            # Positions are in device-independent pixels, each side rounded on its own.
+            check(e.x >= frame.x - 1 and e.y >= frame.y - 1 and e.x + e.width <= frame.x + frame.width + 1
+                  and e.y + e.height <= frame.y + frame.height + 1,
+                  "%s: %s %r at %s lies outside its window at %s"
+                  % (where, acc.getRoleName(), acc.name, (e.x, e.y, e.width, e.height),
+                     (frame.x, frame.y, frame.width, frame.height)))
+            if acc.getRoleName() != "label":
+                continue
+            labels += 1
+            # A panel that holds other controls shows their text, and they are read one by one.
+            if acc.name.strip() or acc.description.strip() or acc.childCount:
+                continue
+            if not taken:
+                Desktop.screenshot(shot.name)
+                taken = True
+            inset = 3
+            geometry = "%dx%d+%d+%d" % ((e.width - 2 * inset) * scale, (e.height - 2 * inset) * scale,
+                                        (e.x + inset) * scale, (e.y + inset) * scale)
+            colours = subprocess.run(["convert", shot.name, "-crop", geometry, "+repage", "-format", "%k", "info:"],
+                                     capture_output=True, text=True, check=True).stdout.strip()
+            check(colours == "1", "%s: a label at %s shows text (%s colours) but tells a screen reader nothing"
+                  % (where, (e.x, e.y, e.width, e.height), colours))
+    check(labels > 0, "%s: no label found" % where)
+
+
+def check_legend(window, where):
+    legend = find_accessible(window, LEGEND_NAME, "label")
+    check(legend is not None, "%s: no key legend" % where)
+    for letter in LEGEND_LETTERS:
+        check(letter in legend.description, "%s: the key legend does not tell %r: %r"
+              % (where, letter, legend.description))
+
+
+def about_box_returns(desk, program, menu):
+    """Opened from the menu, minimised from its title bar, About brings the same box back in front."""
+    desk.keys("alt+h", "a")
+    about = desk.window(ABOUT)
+    desk.wait(lambda: desk.active() == about, 20, "the about box to be active")
+    time.sleep(0.3)
+    check_whole(window_accessible(program, ABOUT), desk.scale or 1, "about box")
+    subprocess.run(["xdotool", "windowminimize", about], check=True)
+    desk.wait(lambda: "_NET_WM_STATE_HIDDEN" in desk.state(about), 10, "the about box to be minimised")
+    desk.wait(lambda: desk.active() == menu, 20, "the menu to be active under the minimised box")
+    desk.keys("alt+h", "a")
+    desk.wait(lambda: "_NET_WM_STATE_HIDDEN" not in desk.state(about) and desk.active() == about, 20,
+              "About to bring the minimised box back in front")
+    check(desk.windows(ABOUT) == [about], "About opened a second box")
+    desk.keys("Return")  # OK holds the focus
+    desk.gone(ABOUT)
+    desk.wait(lambda: desk.active() == menu, 20, "the menu to be active again")
 
 
 def session(binary, scale, shots):
@@ -53,6 +123,8 @@ def session(binary, scale, shots):
             acc = find_accessible(window, name, role)
             check(acc is not None, "menu: no %s %r" % (role, name))
         desk.screenshot(os.path.join(shots, "menu.png"), menu)
+        check_whole(window, scale, "menu")
+        about_box_returns(desk, program, menu)
         for key, access, suffix in WINDOWS:
             desk.keys(access)
             wid = desk.window(BASE + suffix)
@@ -60,9 +132,16 @@ def session(binary, scale, shots):
             time.sleep(0.3)
             # Before Start, so that no random picture or verb makes the two densities differ.
             desk.screenshot(os.path.join(shots, "exercise-%s.png" % key), wid)
+            window = window_accessible(program, BASE + suffix)
+            desk.keys("alt+r")  # the key legend
+            time.sleep(0.3)
+            check_legend(window, "exercise " + key)
+            check_whole(window, scale, "exercise %s with the key legend" % key)
+            desk.keys("alt+r")
             desk.keys("alt+s")
             time.sleep(0.5)
             window = window_accessible(program, BASE + suffix)
+            check_whole(window, scale, "exercise %s started" % key)
             if key == "1":  # the first run ends at once: the Restart caption names the button
                 window = window_accessible(program, BASE + suffix)
             for name, role in EXPECTED[key]:

@@ -363,7 +363,7 @@ private slots:
         startToMenu()->Button1->click();
         settle();
         Form* w = forms::find(FormId::h02d1);
-        QCOMPARE(w->client()->size(), QSize(614, 392));
+        QCOMPARE(w->client()->size(), QSize(617, 392));  // wide enough for the last go-to button
         QCOMPARE(button(FormId::h02d1, "Command4")->geometry(), QRect(568, 0, 49, 33));
         QVERIFY(!button(FormId::h02d1, "Soluci\u00f3n")->isVisible());
         QCOMPARE(w->findChild<QMenu*>("mnuOpciones")->title(), QStringLiteral("&Options"));
