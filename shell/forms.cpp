@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -21,23 +22,30 @@ int nestedLoops = 0;
 
 // Qt delivers an access key's click to its button by a timer event about 100 ms after the key.
 // While a nested loop runs, such events for buttons outside the box being shown are held back:
-// the timer repeats, so the click comes at its first tick after the loop has returned.
+// the timer repeats, so the click comes at its first tick after the loop has returned. And a click
+// that comes due on a button that can no longer be pressed (disabled or hidden since the key, by
+// the learner's next step) lets the button come up without clicking.
 class PendingClickGate final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Timer || !qobject_cast<QAbstractButton*>(watched))
+        if (event->type() != QEvent::Timer)
             return false;
-        const QWidget* box = QApplication::activeModalWidget();
-        return !box || static_cast<QWidget*>(watched)->window() != box;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button)
+            return false;
+        if (nestedLoops > 0) {
+            const QWidget* box = QApplication::activeModalWidget();
+            if (!box || button->window() != box)
+                return true;
+        }
+        if (button->isEnabled() && button->isVisible())
+            return false;
+        const QSignalBlocker silenced(button);
+        static_cast<QObject*>(button)->event(event);
+        return true;
     }
 };
-
-PendingClickGate* pendingClickGate()
-{
-    static auto* gate = new PendingClickGate;
-    return gate;
-}
 
 // Unloading: the window is no longer the loaded one and runs its Unload. It lives on until its
 // deferred deletion; a click already under way (an access key's animated click, a queued event)
@@ -55,6 +63,12 @@ void forget(Form* form)
 Form::Form(FormId id, Qt::WindowFlags flags)
     : QMainWindow(nullptr, flags), id_(id), client_(new QWidget(this))
 {
+    // One gate for every window, installed with the first.
+    static const bool gateInstalled = [] {
+        qApp->installEventFilter(new PendingClickGate);
+        return true;
+    }();
+    Q_UNUSED(gateInstalled);
     setCentralWidget(client_);
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -174,14 +188,12 @@ NestedLoop::NestedLoop(QWidget* owner) : form_(owner ? qobject_cast<Form*>(owner
 {
     if (form_)
         ++form_->nestedLoops_;
-    if (nestedLoops++ == 0)
-        qApp->installEventFilter(pendingClickGate());
+    ++nestedLoops;
 }
 
 NestedLoop::~NestedLoop()
 {
-    if (--nestedLoops == 0)
-        qApp->removeEventFilter(pendingClickGate());
+    --nestedLoops;
     if (!form_ || --form_->nestedLoops_ > 0 || !form_->unloadPending_)
         return;
     form_->unloadPending_ = false;

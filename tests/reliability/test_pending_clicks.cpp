@@ -174,6 +174,27 @@ private slots:
         QVERIFY(w);
     }
 
+    // Start by its access key, then at once by a click: the access key's click comes due on a
+    // disabled button and must not start the run a second time (which emptied the done list).
+    void clickThatComesDueOnADisabledButtonDoesNothing()
+    {
+        ProgramSession session;
+        session.scriptDraws({0.0, 0.5});  // item 0 ("áll" + "ok"), then item 12
+        DrillVariant = Variant2a;
+        auto* w = static_cast<h02d2*>(forms::show(FormId::h02d2));
+        QVERIFY(w && activate(w));
+        w->Command5->setEnabled(false);
+        QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        typeText(w->Text2, QStringLiteral("ok"));
+        QTest::keyClick(w->Text2, Qt::Key_Return);
+        QCOMPARE(w->SolvedCount, 1);
+        QTest::qWait(300);
+        QVERIFY(!w->Command1->isDown());
+        QCOMPARE(w->Label3->text(), QStringLiteral("állok; "));
+        QCOMPARE(w->SolvedCount, 1);
+    }
+
     // However a window is asked to go while its box is open, it goes once, after the box.
     void unloadInsideABoxWaitsForIt()
     {
