@@ -21,7 +21,7 @@ BASE = "  Tessora!  ---  2. lecke:"
 EXPECTED = {
     "menu": [("Exercise 1", "push button"), ("Exercise 2a", "push button"), ("Exercise 2b", "push button"),
              ("Exercise 3", "push button"), ("Exercise 4", "push button"), ("End", "push button")],
-    "1": [("Restart", None), ("Close", "push button"), ("Solution", "push button"), ("Next", "push button"),
+    "1": [("Start", "push button"), ("Close", "push button"), ("Solution", "push button"), ("Next", "push button"),
           ("Your sentence", "text"), ("Go to exercise 3", "push button"), ("Char", "push button")],
     "2a": [("Verb stem", "text"), ("Ending", "text"), ("Verb forms done", None), ("Pronoun", None),
            ("Next", "push button"), ("Solution", "push button"), ("Go to exercise 2b", "push button")],
@@ -142,11 +142,7 @@ def session(binary, scale, shots):
             time.sleep(0.5)
             window = window_accessible(program, BASE + suffix)
             check_whole(window, scale, "exercise %s started" % key)
-            if key == "1":  # the first run ends at once: the Restart caption names the button
-                window = window_accessible(program, BASE + suffix)
             for name, role in EXPECTED[key]:
-                if name == "Restart":
-                    continue
                 acc = find_accessible(window, name, role)
                 check(acc is not None, "exercise %s: no %s %r" % (key, role or "control", name))
             if key == "3":
