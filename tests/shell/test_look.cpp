@@ -23,17 +23,6 @@
 
 namespace {
 
-alap* startToMenu()
-{
-    forms::show(FormId::sobre);
-    forms::find<sobre>(FormId::sobre)->Timer1_Timer();
-    settle();
-    auto* menu = forms::find<alap>(FormId::alap);
-    if (menu)
-        activate(menu);
-    return menu;
-}
-
 QPushButton* buttonCaptioned(QWidget* window, const QString& caption)
 {
     for (auto* b : window->findChildren<QPushButton*>())
@@ -89,6 +78,17 @@ QString where(const QWidget* w, const QString& state)
     return QStringLiteral("%1 (%2, %3)").arg(w->objectName(), w->window()->objectName(), state);
 }
 
+// Whether `area` (in the parent's coordinates) misses the text the control shows, for a label.
+bool clearOfText(const QWidget* control, const QRect& area)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label)
+        return false;
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                                                         label->text());
+    return label->text().isEmpty() || !text.translated(label->pos()).intersects(area);
+}
+
 // Spaces and case aside: a spaced-out name plate is read as its word.
 QString folded(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))).toCaseFolded(); }
 
@@ -128,6 +128,34 @@ private slots:
             }
         });
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    }
+
+    // Controls side by side meet by one pixel at most (pieces and gaps overlap that much, so a line
+    // reads as one strip); where the design lets one lie over a label, it stays clear of its text.
+    void noControlHidesAnother_data() { addWindowRows(); }
+    void noControlHidesAnother()
+    {
+        QFETCH(QString, opener);
+        ProgramSession session;
+        QStringList overlapping;
+        visitStates(opener, [&](Form* window, const QString& state) {
+            QList<QWidget*> parents = window->client()->findChildren<QWidget*>();
+            parents.prepend(window->client());
+            for (QWidget* parent : parents) {
+                QList<QWidget*> shown;
+                for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisibleTo(window))
+                        shown << c;
+                for (int i = 0; i < shown.size(); ++i)
+                    for (int j = i + 1; j < shown.size(); ++j) {
+                        const QRect common = shown[i]->geometry() & shown[j]->geometry();
+                        if (common.width() > 1 && common.height() > 1 && !clearOfText(shown[i], common)
+                            && !clearOfText(shown[j], common))
+                            overlapping << where(shown[i], state) + QStringLiteral(" and ") + shown[j]->objectName();
+                    }
+            }
+        });
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
     }
 
     void everyLabelTellsItsTextToAScreenReader_data() { addWindowRows(); }
