@@ -1,51 +1,153 @@
-"""A private X desktop for end-to-end tests: Xvfb, the openbox window manager, the
-accessibility bus, and helpers that act as the learner (real key presses through XTEST) and as a
-screen reader (AT-SPI)."""
+"""A private X desktop for end-to-end tests: Xvfb, the openbox window manager, a session bus and
+accessibility bus of its own, and helpers that act as the learner (real key presses through XTEST)
+and as a screen reader (AT-SPI).
+
+Each desktop has its own runtime folder, so its buses are its own even when several tests run at
+once. Everything it starts shares one process group and is sent SIGTERM when the test process dies,
+however it dies (a crash, the CTest timeout's SIGKILL). pyatspi connects once per process, to the
+accessibility bus of the desktop that is up when it is first used: one desktop per process when
+the screen reader is wanted (see run_isolated)."""
+import ctypes
 import os
 import re
+import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
 
 
 def _run(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout.strip("\n")
 
 
+def _die_with_parent():
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _terminated(signum, frame):
+    raise SystemExit(128 + signum)
+
+
+# Told to stop (by the parent's death, or the CTest timeout): unwind, so the desktop is taken down.
+signal.signal(signal.SIGTERM, _terminated)
+
+
+class Processes:
+    """Children that end with the test: one process group (their own children included), each
+    told by the kernel to stop when the test process goes."""
+
+    def __init__(self):
+        self.group = None
+        self.procs = []
+
+    def start(self, args, **kwargs):
+        if self.group is None:
+            kwargs["process_group"] = 0
+        else:
+            kwargs["process_group"] = self.group
+        proc = subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
+        if self.group is None:
+            self.group = proc.pid
+        self.procs.append(proc)
+        return proc
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        # What they started themselves (the accessibility bus and its registry).
+        if self.group is not None:
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(self.group, sig)
+                except ProcessLookupError:
+                    break
+                time.sleep(0.2)
+        self.procs.clear()
+        self.group = None
+
+
+def _read_line(fd):
+    """A line a child writes to a pipe, read up to its newline (Xvfb stops if the pipe is
+    closed after the number and before the newline)."""
+    data = b""
+    while not data.endswith(b"\n"):
+        chunk = os.read(fd, 256)
+        if not chunk:
+            break
+        data += chunk
+    os.close(fd)
+    return data.decode().strip()
+
+
+def private_session(processes):
+    """A runtime folder (mode 0700) and a session bus of its own, put into os.environ so that
+    whatever starts afterwards uses them; returns the folder."""
+    runtime = tempfile.mkdtemp(prefix="tessora-e2e-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    for name in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"):
+        os.environ.pop(name, None)
+    r, w = os.pipe()
+    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                           "--address=unix:path=" + os.path.join(runtime, "bus"), "--print-address=%d" % w],
+                          pass_fds=[w], stdout=subprocess.DEVNULL)
+    os.close(w)
+    address = _read_line(r)
+    if not address:
+        raise AssertionError("the session bus did not start (exit code %s)" % bus.wait())
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    return runtime
+
+
+def run_isolated(script, *args):
+    """Runs the script with these arguments in a Python process of its own (so with a pyatspi of
+    its own), which ends when this one does; raises if it failed."""
+    code = subprocess.run([sys.executable, script] + [str(a) for a in args], preexec_fn=_die_with_parent).returncode
+    if code != 0:
+        raise AssertionError("%s %s failed (exit code %d)" % (os.path.basename(script), " ".join(map(str, args)), code))
+
+
 class Desktop:
     def __init__(self, width=1280, height=1024, scale=None):
         self.size = (width, height)
         self.scale = scale
-        self.procs = []
+        self.processes = Processes()
+        self.runtime = None
         self.app = None
 
     def __enter__(self):
+        try:
+            self._start_display()
+            self.runtime = private_session(self.processes)
+            self._start_window_manager()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start_display(self):
         r, w = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
-                                 "%dx%dx24" % self.size, "-nolisten", "tcp"],
-                                pass_fds=[w], stderr=subprocess.DEVNULL)
+        xvfb = self.processes.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % self.size,
+                                     "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
         os.close(w)
-        # Xvfb writes the number and the newline separately, and stops if the pipe is closed in
-        # between: read up to the newline.
-        display = b""
-        while not display.endswith(b"\n"):
-            chunk = os.read(r, 16)
-            if not chunk:
-                break
-            display += chunk
-        display = display.decode().strip()
-        os.close(r)
-        self.procs.append(xvfb)
+        display = _read_line(r)
         if not display:
             raise AssertionError("Xvfb did not start (exit code %s)" % xvfb.wait())
         os.environ["DISPLAY"] = ":" + display
-        self._start_window_manager()
-        return self
 
     def _start_window_manager(self):
         log = tempfile.TemporaryFile()
-        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
-        self.procs.append(wm)
+        wm = self.processes.start(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline and wm.poll() is None:
             if "_NET_SUPPORTING_WM_CHECK" in _run("xprop", "-root"):
@@ -56,12 +158,10 @@ class Desktop:
                              % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace")))
 
     def __exit__(self, *exc):
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
-        for p in reversed(self.procs):
-            p.terminate()
-            p.wait()
+        self.processes.stop()
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+            self.runtime = None
 
     def start(self, binary, accessible=False, args=()):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -71,7 +171,7 @@ class Desktop:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.scale:
             env["QT_SCALE_FACTOR"] = str(self.scale)
-        self.app = subprocess.Popen([binary] + list(args), env=env)
+        self.app = self.processes.start([binary] + list(args), env=env)
         return self.app
 
     @staticmethod
