@@ -1,5 +1,7 @@
 #include "shell/feedback.h"
 
+#include "shell/desktopbell.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -20,7 +22,13 @@ public:
         box.setObjectName(QStringLiteral("feedbackMessage"));
         box.exec();
     }
-    void beep() override { QApplication::beep(); }
+    void beep() override
+    {
+        if (platformBeepIsSilent())
+            ringDesktopBell();
+        else
+            QApplication::beep();
+    }
 };
 
 RealFeedback realFeedback;

@@ -1,5 +1,7 @@
 #include "shell/forms.h"
 
+#include "shell/stacking.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +28,16 @@ void forget(Form* form)
     form->Form_Unload();
     for (QObject* child : form->findChildren<QObject*>())
         child->blockSignals(true);
+}
+
+// Every window but the background stays above the background while that is loaded, also where
+// no window can be made topmost (Wayland), so a click on the maximised background never hides the
+// menu, an exercise or the about box; message boxes stay above the window that opens them.
+void keepAboveBackground(Form* form)
+{
+    Form* background = loaded[slot(FormId::hatter)];
+    if (form->formId() != FormId::hatter && background)
+        keepAbove(form, background);
 }
 
 }
@@ -58,6 +70,13 @@ void Form::showForm()
     show();
     raise();
     activateWindow();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // Sent before the native window is mapped, which is when the platform reads the parent.
+    keepAboveBackground(this);
+    QMainWindow::showEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
