@@ -8,7 +8,7 @@ bool platformCanStack();
 void setTopmost(QWidget* window, bool topmost);
 bool isTopmost(const QWidget* window);
 
-// Keeps window above parent for as long as both exist, whatever is clicked: the window is made
-// transient for the parent, which every Wayland compositor and X11 window manager keeps below it.
-// Called when the window is about to be mapped, before it shows.
+// Where windows cannot be made topmost, keeps window above parent for as long as both exist,
+// whatever is clicked: the window is made transient for the parent, which Wayland compositors and
+// X11 window managers keep below it. Called when the window is about to be mapped.
 void keepAbove(QWidget* window, QWidget* parent);

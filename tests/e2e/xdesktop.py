@@ -261,3 +261,73 @@ def text_of(acc):
 def has_state(acc, state_name):
     import pyatspi
     return acc.getState().contains(getattr(pyatspi, state_name))
+
+
+class WaylandDesktop(Desktop):
+    """A Wayland session: the Weston compositor with XWayland, shown in a window on a private
+    Xvfb, so that xdotool's key presses and clicks on the Xvfb reach the compositor's clients.
+    The Xvfb screen is a little larger than the compositor's output, so that the pointer can
+    leave the output and come back, which the compositor needs to see the pointer at all."""
+
+    MARGIN = 20
+
+    def __init__(self, width=1280, height=1024):
+        super().__init__(width + self.MARGIN, height + self.MARGIN)
+        self.output = (width, height)
+        self.xvfb = None
+        self.xwayland = None
+
+    def _start_window_manager(self):
+        self.xvfb = os.environ["DISPLAY"]
+        log = os.path.join(self.runtime, "weston.log")
+        # No animations: while a closed window fades out, the keyboard goes nowhere, and the keys
+        # typed meanwhile are lost.
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                    "focus-animation=none\n")
+        weston = self.processes.start(["weston", "--config=" + config, "--backend=x11-backend.so", "--use-pixman",
+                                       "--width=%d" % self.output[0], "--height=%d" % self.output[1],
+                                       "--socket=wayland-0", "--xwayland", "--idle-time=0", "--log=" + log],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+
+        def ready():
+            if weston.poll() is not None:
+                raise AssertionError("weston exited (code %s): %s" % (weston.poll(), self.log()))
+            found = re.search(r"xserver listening on display (:\d+)", self.log())
+            return found and os.path.exists(os.path.join(self.runtime, "wayland-0")) and found.group(1)
+        self.xwayland = self.wait(ready, 30, "weston with XWayland")
+        os.environ["WAYLAND_DISPLAY"] = "wayland-0"
+        os.environ["XDG_SESSION_TYPE"] = "wayland"
+        # The pointer enters the compositor's window once, from outside.
+        subprocess.run(["xdotool", "mousemove", str(self.size[0] - 1), str(self.size[1] - 1)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "mousemove", str(self.output[0] // 2), str(self.output[1] // 2)], check=True)
+
+    def log(self):
+        try:
+            with open(os.path.join(self.runtime, "weston.log"), errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def start(self, binary, native=True, accessible=True, args=(), env=None, stderr=None):
+        """The program as a Wayland session starts it: natively, or (native=False) with no
+        platform chosen, so the program takes the way it prefers."""
+        environment = dict(os.environ, DISPLAY=self.xwayland, **(env or {}))
+        if native:
+            environment["QT_QPA_PLATFORM"] = "wayland"
+        if accessible:
+            import pyatspi  # the registry must be up before the program asks for it
+            pyatspi.Registry.getDesktop(0).childCount
+            environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.app = self.processes.start([binary] + list(args), env=environment, stderr=stderr)
+        return self.app
+
+    def click(self, x, y):
+        """A click at a point of the compositor's output."""
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+    def screenshot(self, path, wid="root"):
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+0+0" % self.output, "+repage", path],
+                       check=True)
