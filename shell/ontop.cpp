@@ -5,6 +5,15 @@
 #include <QAction>
 #include <QMenu>
 
+namespace {
+
+QString onTopUnavailableReason()
+{
+    return QStringLiteral("OnTop is not available: this desktop does not let a program keep its windows on top.");
+}
+
+}
+
 QAction* addOnTopItem(QMenu* menu, const QString& caption, QWidget* window)
 {
     QAction* item = menu->addAction(caption);
@@ -26,11 +35,6 @@ QAction* addOnTopItem(QMenu* menu, const QString& caption, QWidget* window)
         onTopSwitch(window, item);
     });
     return item;
-}
-
-QString onTopUnavailableReason()
-{
-    return QStringLiteral("OnTop is not available: this desktop does not let a program keep its windows on top.");
 }
 
 void onTopSwitch(QWidget* window, QAction* item)

@@ -7,7 +7,6 @@ class QWidget;
 
 // Disabled, saying why, where the platform cannot stack windows.
 QAction* addOnTopItem(QMenu* menu, const QString& caption, QWidget* window);
-QString onTopUnavailableReason();
 // Unchecked: the window becomes topmost and the item checked; checked: the reverse. Where the
 // platform cannot stack, nothing changes.
 void onTopSwitch(QWidget* window, QAction* item);
