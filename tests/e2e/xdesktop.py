@@ -122,28 +122,45 @@ class Desktop:
         self.size = (width, height)
         self.scale = scale
         self.processes = Processes()
+        self.display = None
         self.runtime = None
         self.app = None
 
     def __enter__(self):
-        try:
-            self._start_display()
-            self.runtime = private_session(self.processes)
-            self._start_window_manager()
-        except BaseException:
-            self.__exit__()
-            raise
-        return self
+        # Xvfb and Weston's XWayland pick free display numbers each their own way, and when two
+        # tests start at once they can pick the same one: Xvfb then stops soon after it started.
+        # Start the desktop afresh then.
+        for attempt in range(3):
+            try:
+                self._start_display()
+                self.runtime = private_session(self.processes)
+                self._start_window_manager()
+                return self
+            except BaseException:
+                lost = self.display is not None and self.display_stopped()
+                self.__exit__()
+                if not lost or attempt == 2:
+                    raise
+                print("starting the desktop again: " + lost, file=sys.stderr)
 
     def _start_display(self):
         r, w = os.pipe()
-        xvfb = self.processes.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % self.size,
-                                     "-nolisten", "tcp"], pass_fds=[w], stderr=subprocess.DEVNULL)
+        self.display_log = tempfile.TemporaryFile()
+        self.display = self.processes.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % self.size,
+                                             "-nolisten", "tcp"], pass_fds=[w], stderr=self.display_log)
         os.close(w)
         display = _read_line(r)
         if not display:
-            raise AssertionError("Xvfb did not start (exit code %s)" % xvfb.wait())
+            raise AssertionError("Xvfb did not start (exit code %s)" % self.display.wait())
         os.environ["DISPLAY"] = ":" + display
+
+    def display_stopped(self):
+        """Why Xvfb stopped, or None while it runs."""
+        if self.display.poll() is None:
+            return None
+        self.display_log.seek(0)
+        return "Xvfb stopped (exit code %s): %s" % (self.display.poll(),
+                                                    self.display_log.read().decode(errors="replace"))
 
     def _start_window_manager(self):
         log = tempfile.TemporaryFile()
@@ -154,8 +171,9 @@ class Desktop:
                 return
             time.sleep(0.05)
         log.seek(0)
-        raise AssertionError("the window manager did not come up on %s (exit code %s): %s"
-                             % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace")))
+        raise AssertionError("the window manager did not come up on %s (exit code %s): %s %s"
+                             % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace"),
+                                self.display_stopped() or ""))
 
     def __exit__(self, *exc):
         self.processes.stop()
@@ -274,11 +292,9 @@ class WaylandDesktop(Desktop):
     def __init__(self, width=1280, height=1024):
         super().__init__(width + self.MARGIN, height + self.MARGIN)
         self.output = (width, height)
-        self.xvfb = None
         self.xwayland = None
 
     def _start_window_manager(self):
-        self.xvfb = os.environ["DISPLAY"]
         log = os.path.join(self.runtime, "weston.log")
         # No animations: while a closed window fades out, the keyboard goes nowhere, and the keys
         # typed meanwhile are lost.
@@ -293,7 +309,8 @@ class WaylandDesktop(Desktop):
 
         def ready():
             if weston.poll() is not None:
-                raise AssertionError("weston exited (code %s): %s" % (weston.poll(), self.log()))
+                raise AssertionError("weston exited (code %s): %s %s"
+                                     % (weston.poll(), self.log(), self.display_stopped() or ""))
             found = re.search(r"xserver listening on display (:\d+)", self.log())
             return found and os.path.exists(os.path.join(self.runtime, "wayland-0")) and found.group(1)
         self.xwayland = self.wait(ready, 30, "weston with XWayland")
