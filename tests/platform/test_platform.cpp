@@ -1,7 +1,11 @@
-// The platform the program asks Qt for, from the session it is started in and what the user chose.
+// What the program settles with the desktop: the platform it asks Qt for (from the session it is
+// started in and what the user chose), and the bell it rings where the platform has no beep.
 #include "app/platform.h"
+#include "shell/desktopbell.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -65,6 +69,23 @@ private slots:
         preparePlatform(int(storage.size()), argv.data());
         QCOMPARE(qEnvironmentVariable("QT_QPA_PLATFORM"), platform);
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.tessora"));
+    }
+
+    // Without a sound device every ring returns at once, however many come, and nothing breaks.
+    void bellWithoutSoundDevice()
+    {
+        QTemporaryDir home;
+        QFile config(home.filePath(QStringLiteral(".asoundrc")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("pcm.!default { type hw card 99 }\n");
+        config.close();
+        qputenv("HOME", home.path().toUtf8());
+        for (int i = 0; i < 50; ++i) {
+            ringDesktopBell();
+            if (i % 10 == 0)
+                QTest::qWait(100);
+        }
+        QTest::qWait(500);
     }
 };
 
