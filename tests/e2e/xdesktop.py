@@ -219,6 +219,10 @@ class Desktop:
         return set(re.findall(r"_NET_WM_STATE_\w+", _run("xprop", "-id", wid, "_NET_WM_STATE")))
 
     @staticmethod
+    def window_class(wid):
+        return tuple(re.findall(r'"([^"]*)"', _run("xprop", "-id", wid, "WM_CLASS")))
+
+    @staticmethod
     def active():
         return _run("xdotool", "getactivewindow")
 
