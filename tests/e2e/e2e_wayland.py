@@ -106,95 +106,95 @@ def session(binary, lane, shots):
             learner(desk, binary, native, lane, shots, home, sound)
         except BaseException:
             desk.screenshot(os.path.join(shots, "failure.png"))
-            print("%s lane failed; the screen is in %s" % (lane, os.path.join(shots, "failure.png")))
+            print("%s lane failed; with TESSORA_SCREENSHOTS=DIR the screen is kept in DIR/wayland-%s/failure.png"
+                  % (lane, lane))
             raise
     print("%s lane: passed" % lane)
 
 
 def learner(desk, binary, native, lane, shots, home, sound):
-    if True:
-        started = time.monotonic()
-        # The protocol log shows the app id the program gives its windows.
-        protocol = os.path.join(home, "protocol.log")
-        app = desk.start(binary, native=native, env={"HOME": home, "WAYLAND_DEBUG": "client"} if native
-                         else {"HOME": home}, stderr=open(protocol, "w"))
-        program = accessible_app()
+    started = time.monotonic()
+    # The protocol log shows the app id the program gives its windows.
+    protocol = os.path.join(home, "protocol.log")
+    app = desk.start(binary, native=native, env={"HOME": home, "WAYLAND_DEBUG": "client"} if native
+                     else {"HOME": home}, stderr=open(protocol, "w"))
+    program = accessible_app()
 
-        window_named(program, SPLASH)
-        menu = window_named(program, BASE)
-        check(time.monotonic() - started >= 0.7, "the splash stays about 0.8 s")
-        window_named(program, BACKGROUND)
-        desk.wait(lambda: SPLASH not in showing_windows(program), 10, "the splash to close")
+    window_named(program, SPLASH)
+    menu = window_named(program, BASE)
+    check(time.monotonic() - started >= 0.7, "the splash stays about 0.8 s")
+    window_named(program, BACKGROUND)
+    desk.wait(lambda: SPLASH not in showing_windows(program), 10, "the splash to close")
 
-        # The way the program took: its windows are on XWayland's X server or not.
-        on_x = on_xwayland(desk, "xdotool", "search", "--onlyvisible", "--name", "2. lecke")
-        check(bool(on_x) != native, "%s lane: the menu is %son XWayland" % (lane, "" if on_x else "not "))
-        if native:
-            with open(protocol, errors="replace") as f:
-                app_ids = set(re.findall(r'set_app_id\("([^"]*)"\)', f.read()))
-            check(app_ids == {APP_ID}, "the windows' app id is %s (%s)" % (APP_ID, app_ids))
-        else:
-            check(on_xwayland(desk, "xprop", "-id", on_x.split()[0], "WM_CLASS").endswith('"tessora", "tessora"'),
-                  "the X11 window class stays tessora")
+    # The way the program took: its windows are on XWayland's X server or not.
+    on_x = on_xwayland(desk, "xdotool", "search", "--onlyvisible", "--name", "2. lecke")
+    check(bool(on_x) != native, "%s lane: the menu is %son XWayland" % (lane, "" if on_x else "not "))
+    if native:
+        with open(protocol, errors="replace") as f:
+            app_ids = set(re.findall(r'set_app_id\("([^"]*)"\)', f.read()))
+        check(app_ids == {APP_ID}, "the windows' app id is %s (%s)" % (APP_ID, app_ids))
+    else:
+        check(on_xwayland(desk, "xprop", "-id", on_x.split()[0], "WM_CLASS").endswith('"tessora", "tessora"'),
+              "the X11 window class stays tessora")
 
-        box, before = settled_heading(desk, shots)
-        x, y, w, h = box
-        # A click on the background, in a corner the menu (about 60 px beyond its heading's sides,
-        # 80 above it, 500 below) does not reach.
-        reach = (x - 60, y - 80, x + w + 60, y + 500)
-        width, height = desk.output
-        corner = next(((cx, cy) for cx, cy in [(60, 90), (width - 60, 90), (60, height - 40), (width - 60, height - 40)]
-                       if not (reach[0] <= cx < reach[2] and reach[1] <= cy < reach[3])), None)
-        check(corner is not None, "a corner of the background is clear of the menu")
-        desk.click(*corner)
-        time.sleep(1)
-        _, after = heading_area(desk, shots, "menu-after-click")
-        check(after >= before * 0.95, "%s lane: the menu stays in sight after a click on the background "
-                                      "(%d teal pixels before, %d after)" % (lane, before, after))
-        check(BASE in showing_windows(program), "the menu is still open")
-        check_onTop_is_honest(menu)
+    box, before = settled_heading(desk, shots)
+    x, y, w, h = box
+    # A click on the background, in a corner the menu (about 60 px beyond its heading's sides,
+    # 80 above it, 500 below) does not reach.
+    reach = (x - 60, y - 80, x + w + 60, y + 500)
+    width, height = desk.output
+    corner = next(((cx, cy) for cx, cy in [(60, 90), (width - 60, 90), (60, height - 40), (width - 60, height - 40)]
+                   if not (reach[0] <= cx < reach[2] and reach[1] <= cy < reach[3])), None)
+    check(corner is not None, "a corner of the background is clear of the menu")
+    desk.click(*corner)
+    time.sleep(1)
+    _, after = heading_area(desk, shots, "menu-after-click")
+    check(after >= before * 0.95, "%s lane: the menu stays in sight after a click on the background "
+                                  "(%d teal pixels before, %d after)" % (lane, before, after))
+    check(BASE in showing_windows(program), "the menu is still open")
+    check_onTop_is_honest(menu)
 
-        # The menu takes the keyboard again by a click on its heading, then exercise 3 by its key.
-        desk.click(x + w // 2, y + h // 2)
-        time.sleep(0.5)
-        keyboard_back(desk, native, BASE)
-        desk.keys("alt+3")
-        exercise = window_named(program, BASE + " 3.")
-        desk.wait(lambda: BASE not in showing_windows(program), 10, "the menu to close")
-        check_onTop_is_honest(exercise)
-        gap = lambda n: find_accessible(exercise, "Gap %d of 12" % n)
+    # The menu takes the keyboard again by a click on its heading, then exercise 3 by its key.
+    desk.click(x + w // 2, y + h // 2)
+    time.sleep(0.5)
+    keyboard_back(desk, native, BASE)
+    desk.keys("alt+3")
+    exercise = window_named(program, BASE + " 3.")
+    desk.wait(lambda: BASE not in showing_windows(program), 10, "the menu to close")
+    check_onTop_is_honest(exercise)
+    gap = lambda n: find_accessible(exercise, "Gap %d of 12" % n)
 
-        desk.keys("alt+s")
-        desk.wait(lambda: has_state(gap(1), "STATE_FOCUSED"), 20, "the focus in gap 1")
-        desk.type("fent")
-        desk.keys("Tab")
-        desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 20, "gap 1 to close")
-        # A wrong answer: the message, and the bell heard.
-        desk.type("x")
-        desk.keys("Return")
-        desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 2, 10, "the wrong-answer message")
-        desk.wait(lambda: played_bytes(sound) > 0, 10, "the bell to be played")
-        desk.keys("Return")
-        desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 1, 10, "the message to close")
-        keyboard_back(desk, native, BASE + " 3.")
-        desk.keys("ctrl+a")
-        desk.type("bent")
-        desk.keys("Return")
-        desk.wait(lambda: not has_state(gap(2), "STATE_ENABLED"), 20, "gap 2 to close")
-        desk.type("ott")
-        desk.keys("Return")
-        desk.wait(lambda: not has_state(gap(3), "STATE_ENABLED"), 20, "gap 3 to close")
-        desk.type("el[tt")  # the mapped key: "előtt"
-        desk.wait(lambda: text_of(gap(4)) == "el\u0151tt", 20, "the mapped letter in gap 4")
-        desk.keys("Return")
-        desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 20, "gap 4 to close")
+    desk.keys("alt+s")
+    desk.wait(lambda: has_state(gap(1), "STATE_FOCUSED"), 20, "the focus in gap 1")
+    desk.type("fent")
+    desk.keys("Tab")
+    desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 20, "gap 1 to close")
+    # A wrong answer: the message, and the bell heard.
+    desk.type("x")
+    desk.keys("Return")
+    desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 2, 10, "the wrong-answer message")
+    desk.wait(lambda: played_bytes(sound) > 0, 10, "the bell to be played")
+    desk.keys("Return")
+    desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 1, 10, "the message to close")
+    keyboard_back(desk, native, BASE + " 3.")
+    desk.keys("ctrl+a")
+    desk.type("bent")
+    desk.keys("Return")
+    desk.wait(lambda: not has_state(gap(2), "STATE_ENABLED"), 20, "gap 2 to close")
+    desk.type("ott")
+    desk.keys("Return")
+    desk.wait(lambda: not has_state(gap(3), "STATE_ENABLED"), 20, "gap 3 to close")
+    desk.type("el[tt")  # the mapped key: "előtt"
+    desk.wait(lambda: text_of(gap(4)) == "el\u0151tt", 20, "the mapped letter in gap 4")
+    desk.keys("Return")
+    desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 20, "gap 4 to close")
 
-        desk.keys("alt+c")
-        window_named(program, BASE)
-        desk.wait(lambda: BASE + " 3." not in showing_windows(program), 10, "the exercise to close")
-        keyboard_back(desk, native, BASE)
-        desk.keys("alt+e")
-        check(app.wait(timeout=20) == 0, "End ends the program cleanly")
+    desk.keys("alt+c")
+    window_named(program, BASE)
+    desk.wait(lambda: BASE + " 3." not in showing_windows(program), 10, "the exercise to close")
+    keyboard_back(desk, native, BASE)
+    desk.keys("alt+e")
+    check(app.wait(timeout=20) == 0, "End ends the program cleanly")
 
 
 def main(binary):
