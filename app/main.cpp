@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/platform.h"
 #include "app/program.h"
 #include "app/singleinstance.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     SingleInstance instance(singleInstance::endpoint(QProcessEnvironment::systemEnvironment()));
     if (instance.forwardedToRunningCopy())
         return 0;
+    preparePlatform(argc, argv);
     QApplication app(argc, argv);
     const std::unique_ptr<QLocalServer> channel = instance.listen(bringProgramForward);
     startProgram();

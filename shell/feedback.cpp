@@ -1,5 +1,6 @@
 #include "shell/feedback.h"
 
+#include "shell/desktopbell.h"
 #include "shell/forms.h"
 
 #include <QApplication>
@@ -46,7 +47,13 @@ public:
         fitTitle(box);
         box.exec();
     }
-    void beep() override { QApplication::beep(); }
+    void beep() override
+    {
+        if (platformBeepIsSilent())
+            ringDesktopBell();
+        else
+            QApplication::beep();
+    }
 };
 
 RealFeedback realFeedback;

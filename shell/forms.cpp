@@ -1,5 +1,7 @@
 #include "shell/forms.h"
 
+#include "shell/stacking.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,6 +60,16 @@ void forget(Form* form)
         child->blockSignals(true);
 }
 
+// Every window but the background stays above the background while that is loaded, also where
+// no window can be made topmost (Wayland), so a click on the maximised background never hides the
+// menu, an exercise or the about box; message boxes stay above the window that opens them.
+void keepAboveBackground(Form* form)
+{
+    Form* background = loaded[slot(FormId::hatter)];
+    if (form->formId() != FormId::hatter && background)
+        keepAbove(form, background);
+}
+
 }
 
 Form::Form(FormId id, Qt::WindowFlags flags)
@@ -65,7 +77,9 @@ Form::Form(FormId id, Qt::WindowFlags flags)
 {
     // One gate for every window, installed with the first.
     static const bool gateInstalled = [] {
-        qApp->installEventFilter(new PendingClickGate);
+        auto* gate = new PendingClickGate;
+        gate->setParent(qApp);
+        qApp->installEventFilter(gate);
         return true;
     }();
     Q_UNUSED(gateInstalled);
@@ -94,6 +108,13 @@ void Form::showForm()
     show();
     raise();
     activateWindow();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // Sent before the native window is mapped, which is when the platform reads the parent.
+    keepAboveBackground(this);
+    QMainWindow::showEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -45,6 +45,7 @@ public:
 protected:
     // Windows without a close button ignore close requests from the window manager.
     virtual bool closableByUser() const { return true; }
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -5,6 +5,8 @@ class QMenu;
 class QString;
 class QWidget;
 
+// Disabled, saying why, where the platform cannot stack windows.
 QAction* addOnTopItem(QMenu* menu, const QString& caption, QWidget* window);
-// Unchecked: the window becomes topmost and the item checked; checked: the reverse.
+// Unchecked: the window becomes topmost and the item checked; checked: the reverse. Where the
+// platform cannot stack, nothing changes.
 void onTopSwitch(QWidget* window, QAction* item);

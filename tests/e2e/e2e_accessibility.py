@@ -11,9 +11,7 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-
-from xdesktop import Desktop, accessible_app, find_accessible, has_state
+from xdesktop import Desktop, accessible_app, find_accessible, has_state, run_isolated
 
 BASE = "  Tessora!  ---  2. lecke:"
 
@@ -48,6 +46,7 @@ def check_whole(window, scale, where):
     """Every control showing in the window lies inside it, and every label showing is read out:
     one with neither name nor description must show no text either (a single colour inside its
     edge on the screen)."""
+    import pyatspi  # in the desktop's own process, once its bus is up
     desktop = pyatspi.DESKTOP_COORDS
     frame = window.queryComponent().getExtents(desktop)
     labels = 0
@@ -154,6 +153,7 @@ def session(binary, scale, shots):
                 check(has_state(gap, "STATE_READ_ONLY") or not has_state(gap, "STATE_EDITABLE"),
                       "a solved gap is read-only: %s" % gap.getState().getStates())
             if key == "1":
+                import pyatspi
                 picture = next((a for a in pyatspi.findAllDescendants(window, lambda a: a.name.startswith("Picture "))),
                                None)
                 check(picture is not None, "exercise 1: the picture has a description as its name")
@@ -180,8 +180,9 @@ def main(binary):
         single, double = os.path.join(tmp, "1x"), os.environ.get("TESSORA_SCREENSHOTS") or os.path.join(tmp, "2x")
         for d in (single, double):
             os.makedirs(d, exist_ok=True)
-        session(binary, 1, single)
-        session(binary, 2, double)
+        # Each density on a desktop, and with a screen reader, of its own.
+        run_isolated(__file__, "--session", binary, 1, single)
+        run_isolated(__file__, "--session", binary, 2, double)
         for shot in sorted(os.listdir(single)):
             w, h = image_size(os.path.join(single, shot))
             w2, h2 = image_size(os.path.join(double, shot))
@@ -195,4 +196,7 @@ def main(binary):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--session":
+        session(sys.argv[2], int(sys.argv[3]), sys.argv[4])
+    else:
+        main(sys.argv[1])

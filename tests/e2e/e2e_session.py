@@ -29,6 +29,7 @@ def main(binary):
         check({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"} <= desk.state(background),
               "the background window is maximised")
         check("_NET_WM_STATE_ABOVE" in desk.state(menu), "the menu is topmost")
+        check(desk.window_class(menu) == ("tessora", "tessora"), "the window class is tessora")
         x, y, w, h = desk.geometry(menu)
         # Centred before the window manager's frame is known: within the frame's size.
         check(abs((x + w / 2) - 640) <= 15 and abs((y + h / 2) - 512) <= 15,

@@ -1,67 +1,185 @@
-"""A private X desktop for end-to-end tests: Xvfb, the openbox window manager, the
-accessibility bus, and helpers that act as the learner (real key presses through XTEST) and as a
-screen reader (AT-SPI)."""
+"""A private X desktop for end-to-end tests: Xvfb, the openbox window manager, a session bus and
+accessibility bus of its own, and helpers that act as the learner (real key presses through XTEST)
+and as a screen reader (AT-SPI).
+
+Each desktop has its own runtime folder, so its buses are its own even when several tests run at
+once. Everything it starts shares one process group and is sent SIGTERM when the test process dies,
+however it dies (a crash, the CTest timeout's SIGKILL). pyatspi connects once per process, to the
+accessibility bus of the desktop that is up when it is first used: one desktop per process when
+the screen reader is wanted (see run_isolated)."""
+import ctypes
 import os
 import re
+import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
 
 
 def _run(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout.strip("\n")
 
 
+def _die_with_parent():
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _terminated(signum, frame):
+    raise SystemExit(128 + signum)
+
+
+# Told to stop (by the parent's death, or the CTest timeout): unwind, so the desktop is taken down.
+signal.signal(signal.SIGTERM, _terminated)
+
+
+class Processes:
+    """Children that end with the test: one process group (their own children included), each
+    told by the kernel to stop when the test process goes."""
+
+    def __init__(self):
+        self.group = None
+        self.procs = []
+
+    def start(self, args, **kwargs):
+        if self.group is None:
+            kwargs["process_group"] = 0
+        else:
+            kwargs["process_group"] = self.group
+        proc = subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
+        if self.group is None:
+            self.group = proc.pid
+        self.procs.append(proc)
+        return proc
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        # What they started themselves (the accessibility bus and its registry).
+        if self.group is not None:
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(self.group, sig)
+                except ProcessLookupError:
+                    break
+                time.sleep(0.2)
+        self.procs.clear()
+        self.group = None
+
+
+def _read_line(fd):
+    """A line a child writes to a pipe, read up to its newline (Xvfb stops if the pipe is
+    closed after the number and before the newline)."""
+    data = b""
+    while not data.endswith(b"\n"):
+        chunk = os.read(fd, 256)
+        if not chunk:
+            break
+        data += chunk
+    os.close(fd)
+    return data.decode().strip()
+
+
+def private_session(processes):
+    """A runtime folder (mode 0700) and a session bus of its own, put into os.environ so that
+    whatever starts afterwards uses them; returns the folder."""
+    runtime = tempfile.mkdtemp(prefix="tessora-e2e-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    for name in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"):
+        os.environ.pop(name, None)
+    r, w = os.pipe()
+    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--nosyslog",
+                           "--address=unix:path=" + os.path.join(runtime, "bus"), "--print-address=%d" % w],
+                          pass_fds=[w], stdout=subprocess.DEVNULL)
+    os.close(w)
+    address = _read_line(r)
+    if not address:
+        raise AssertionError("the session bus did not start (exit code %s)" % bus.wait())
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    return runtime
+
+
+def run_isolated(script, *args):
+    """Runs the script with these arguments in a Python process of its own (so with a pyatspi of
+    its own), which ends when this one does; raises if it failed."""
+    code = subprocess.run([sys.executable, script] + [str(a) for a in args], preexec_fn=_die_with_parent).returncode
+    if code != 0:
+        raise AssertionError("%s %s failed (exit code %d)" % (os.path.basename(script), " ".join(map(str, args)), code))
+
+
 class Desktop:
     def __init__(self, width=1280, height=1024, scale=None):
         self.size = (width, height)
         self.scale = scale
-        self.procs = []
+        self.processes = Processes()
+        self.display = None
+        self.runtime = None
         self.app = None
 
     def __enter__(self):
+        # Xvfb and Weston's XWayland pick free display numbers each their own way, and when two
+        # tests start at once they can pick the same one: Xvfb then stops soon after it started.
+        # Start the desktop afresh then.
+        for attempt in range(3):
+            try:
+                self._start_display()
+                self.runtime = private_session(self.processes)
+                self._start_window_manager()
+                return self
+            except BaseException:
+                lost = self.display is not None and self.display_stopped()
+                self.__exit__()
+                if not lost or attempt == 2:
+                    raise
+                print("starting the desktop again: " + lost, file=sys.stderr)
+
+    def _start_display(self):
         r, w = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
-                                 "%dx%dx24" % self.size, "-nolisten", "tcp"],
-                                pass_fds=[w], stderr=subprocess.DEVNULL)
+        self.display_log = tempfile.TemporaryFile()
+        self.display = self.processes.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % self.size,
+                                             "-nolisten", "tcp"], pass_fds=[w], stderr=self.display_log)
         os.close(w)
-        # Xvfb writes the number and the newline separately, and stops if the pipe is closed in
-        # between: read up to the newline.
-        display = b""
-        while not display.endswith(b"\n"):
-            chunk = os.read(r, 16)
-            if not chunk:
-                break
-            display += chunk
-        display = display.decode().strip()
-        os.close(r)
-        self.procs.append(xvfb)
+        display = _read_line(r)
         if not display:
-            raise AssertionError("Xvfb did not start (exit code %s)" % xvfb.wait())
+            raise AssertionError("Xvfb did not start (exit code %s)" % self.display.wait())
         os.environ["DISPLAY"] = ":" + display
-        self._start_window_manager()
-        return self
+
+    def display_stopped(self):
+        """Why Xvfb stopped, or None while it runs."""
+        if self.display.poll() is None:
+            return None
+        self.display_log.seek(0)
+        return "Xvfb stopped (exit code %s): %s" % (self.display.poll(),
+                                                    self.display_log.read().decode(errors="replace"))
 
     def _start_window_manager(self):
         log = tempfile.TemporaryFile()
-        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
-        self.procs.append(wm)
+        wm = self.processes.start(["openbox"], stdout=subprocess.DEVNULL, stderr=log)
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline and wm.poll() is None:
             if "_NET_SUPPORTING_WM_CHECK" in _run("xprop", "-root"):
                 return
             time.sleep(0.05)
         log.seek(0)
-        raise AssertionError("the window manager did not come up on %s (exit code %s): %s"
-                             % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace")))
+        raise AssertionError("the window manager did not come up on %s (exit code %s): %s %s"
+                             % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace"),
+                                self.display_stopped() or ""))
 
     def __exit__(self, *exc):
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
-        for p in reversed(self.procs):
-            p.terminate()
-            p.wait()
+        self.processes.stop()
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+            self.runtime = None
 
     def start(self, binary, accessible=False, args=()):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -71,7 +189,7 @@ class Desktop:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.scale:
             env["QT_SCALE_FACTOR"] = str(self.scale)
-        self.app = subprocess.Popen([binary] + list(args), env=env)
+        self.app = self.processes.start([binary] + list(args), env=env)
         return self.app
 
     @staticmethod
@@ -99,6 +217,10 @@ class Desktop:
     @staticmethod
     def state(wid):
         return set(re.findall(r"_NET_WM_STATE_\w+", _run("xprop", "-id", wid, "_NET_WM_STATE")))
+
+    @staticmethod
+    def window_class(wid):
+        return tuple(re.findall(r'"([^"]*)"', _run("xprop", "-id", wid, "WM_CLASS")))
 
     @staticmethod
     def active():
@@ -161,3 +283,72 @@ def text_of(acc):
 def has_state(acc, state_name):
     import pyatspi
     return acc.getState().contains(getattr(pyatspi, state_name))
+
+
+class WaylandDesktop(Desktop):
+    """A Wayland session: the Weston compositor with XWayland, shown in a window on a private
+    Xvfb, so that xdotool's key presses and clicks on the Xvfb reach the compositor's clients.
+    The Xvfb screen is a little larger than the compositor's output, so that the pointer can
+    leave the output and come back, which the compositor needs to see the pointer at all."""
+
+    MARGIN = 20
+
+    def __init__(self, width=1280, height=1024):
+        super().__init__(width + self.MARGIN, height + self.MARGIN)
+        self.output = (width, height)
+        self.xwayland = None
+
+    def _start_window_manager(self):
+        log = os.path.join(self.runtime, "weston.log")
+        # No animations: while a closed window fades out, the keyboard goes nowhere, and the keys
+        # typed meanwhile are lost.
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                    "focus-animation=none\n")
+        weston = self.processes.start(["weston", "--config=" + config, "--backend=x11-backend.so", "--use-pixman",
+                                       "--width=%d" % self.output[0], "--height=%d" % self.output[1],
+                                       "--socket=wayland-0", "--xwayland", "--idle-time=0", "--log=" + log],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+
+        def ready():
+            if weston.poll() is not None:
+                raise AssertionError("weston exited (code %s): %s %s"
+                                     % (weston.poll(), self.log(), self.display_stopped() or ""))
+            found = re.search(r"xserver listening on display (:\d+)", self.log())
+            return found and os.path.exists(os.path.join(self.runtime, "wayland-0")) and found.group(1)
+        self.xwayland = self.wait(ready, 30, "weston with XWayland")
+        os.environ["WAYLAND_DISPLAY"] = "wayland-0"
+        os.environ["XDG_SESSION_TYPE"] = "wayland"
+        # The pointer enters the compositor's window once, from outside.
+        subprocess.run(["xdotool", "mousemove", str(self.size[0] - 1), str(self.size[1] - 1)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "mousemove", str(self.output[0] // 2), str(self.output[1] // 2)], check=True)
+
+    def log(self):
+        try:
+            with open(os.path.join(self.runtime, "weston.log"), errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def start(self, binary, native=True, accessible=True, args=(), env=None, stderr=None):
+        """The program as a Wayland session starts it: natively, or (native=False) with no
+        platform chosen, so the program takes the way it prefers."""
+        environment = dict(os.environ, DISPLAY=self.xwayland, **(env or {}))
+        if native:
+            environment["QT_QPA_PLATFORM"] = "wayland"
+        if accessible:
+            import pyatspi  # the registry must be up before the program asks for it
+            pyatspi.Registry.getDesktop(0).childCount
+            environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.app = self.processes.start([binary] + list(args), env=environment, stderr=stderr)
+        return self.app
+
+    def click(self, x, y):
+        """A click at a point of the compositor's output."""
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+    def screenshot(self, path, wid="root"):
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+0+0" % self.output, "+repage", path],
+                       check=True)

@@ -1,0 +1,215 @@
+"""A learner's session on a Wayland desktop (Weston, with XWayland), twice: with the program on
+Qt's native Wayland platform, and started as a Wayland session starts it, with no platform
+chosen, when it goes through XWayland. Each time: splash then menu, the menu still in sight after
+a click on the background, OnTop saying honestly that it cannot work there, an exercise worked
+with the mapped keys, a wrong answer heard through the sound theme, back to the menu, End.
+
+Which windows are up is read over AT-SPI; whether the menu can be seen, from screenshots (the
+teal (0, 128, 128) of its heading is no other window's); the sound, from an ALSA device that
+writes what it plays to a file."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from xdesktop import WaylandDesktop, accessible_app, find_accessible, has_state, run_isolated, text_of
+
+BASE = "  Tessora!  ---  2. lecke:"
+SPLASH = "  About Tessora!"
+BACKGROUND = "   T E S S O R A  !"
+HEADING_TEAL = "rgb(0,128,128)"
+UNAVAILABLE = "OnTop is not available"
+APP_ID = "org.example.tessora"
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def showing_windows(program):
+    return [w.name for w in program if w is not None and has_state(w, "STATE_SHOWING")]
+
+
+def window_named(program, title, timeout=20):
+    return WaylandDesktop.wait(lambda: next((w for w in program if w is not None and w.name == title
+                                             and has_state(w, "STATE_SHOWING")), None),
+                               timeout, "the window %r" % title)
+
+
+def heading_area(desk, shots, name):
+    """The bounding box (x, y, w, h) and pixel count of the menu heading's teal on the screen."""
+    shot = os.path.join(shots, name + ".png")
+    desk.screenshot(shot)
+    out = subprocess.run(["convert", shot, "-fill", "white", "-opaque", HEADING_TEAL, "-fill", "black",
+                          "+opaque", "white", "-format", "%[fx:int(mean*w*h+0.5)] %@", "info:"],
+                         capture_output=True, text=True, check=True).stdout.split()
+    count = int(out[0])
+    if count == 0:
+        return None, 0
+    size, x, y = out[1].split("+")
+    w, h = size.split("x")
+    return (int(x), int(y), int(w), int(h)), count
+
+
+def settled_heading(desk, shots):
+    """The menu heading's place once the menu has come to rest: Weston's window manager for
+    XWayland places a window anew when it learns that the window is transient."""
+    last = [None]
+
+    def settled():
+        box, count = heading_area(desk, shots, "menu")
+        found = count > 200 and box == last[0]
+        last[0] = box
+        time.sleep(0.3)
+        return found and (box, count)
+    return desk.wait(settled, 20, "the menu to come to rest on the screen")
+
+
+def check_onTop_is_honest(window):
+    item = find_accessible(window, "OnTop", "menu item")
+    check(item is not None, "no OnTop item in %r" % window.name)
+    check(not has_state(item, "STATE_ENABLED") and not has_state(item, "STATE_CHECKED"),
+          "%r: OnTop is disabled and unticked where nothing stays on top (%s)"
+          % (window.name, item.getState().getStates()))
+    options = item.parent  # the Options menu
+    check(UNAVAILABLE in options.description,
+          "%r: the Options menu says why OnTop is off (%r)" % (window.name, options.description))
+
+
+def on_xwayland(desk, *args):
+    return subprocess.run(args, env=dict(os.environ, DISPLAY=desk.xwayland), capture_output=True,
+                          text=True).stdout.strip("\n")
+
+
+def keyboard_back(desk, native, title):
+    """Weston's window manager for XWayland gives the keyboard back to the window below a closed
+    one only after a while (about a second); keys typed before then are lost."""
+    if not native:
+        desk.wait(lambda: on_xwayland(desk, "xdotool", "getwindowname", on_xwayland(desk, "xdotool", "getwindowfocus"))
+                  == title, 10, "the keyboard back in %r" % title)
+
+
+def played_bytes(path):
+    return os.path.getsize(path) if os.path.exists(path) else 0
+
+
+def session(binary, lane, shots):
+    native = lane == "native"
+    with tempfile.TemporaryDirectory() as home, WaylandDesktop() as desk:
+        sound = os.path.join(home, "played.raw")
+        with open(os.path.join(home, ".asoundrc"), "w") as f:
+            f.write('pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' % sound)
+        try:
+            learner(desk, binary, native, lane, shots, home, sound)
+        except BaseException:
+            desk.screenshot(os.path.join(shots, "failure.png"))
+            print("%s lane failed; with TESSORA_SCREENSHOTS=DIR the screen is kept in DIR/wayland-%s/failure.png"
+                  % (lane, lane))
+            raise
+    print("%s lane: passed" % lane)
+
+
+def learner(desk, binary, native, lane, shots, home, sound):
+    started = time.monotonic()
+    # The protocol log shows the app id the program gives its windows.
+    protocol = os.path.join(home, "protocol.log")
+    app = desk.start(binary, native=native, env={"HOME": home, "WAYLAND_DEBUG": "client"} if native
+                     else {"HOME": home}, stderr=open(protocol, "w"))
+    program = accessible_app()
+
+    window_named(program, SPLASH)
+    menu = window_named(program, BASE)
+    check(time.monotonic() - started >= 0.7, "the splash stays about 0.8 s")
+    window_named(program, BACKGROUND)
+    desk.wait(lambda: SPLASH not in showing_windows(program), 10, "the splash to close")
+
+    # The way the program took: its windows are on XWayland's X server or not.
+    on_x = on_xwayland(desk, "xdotool", "search", "--onlyvisible", "--name", "2. lecke")
+    check(bool(on_x) != native, "%s lane: the menu is %son XWayland" % (lane, "" if on_x else "not "))
+    if native:
+        with open(protocol, errors="replace") as f:
+            app_ids = set(re.findall(r'set_app_id\("([^"]*)"\)', f.read()))
+        check(app_ids == {APP_ID}, "the windows' app id is %s (%s)" % (APP_ID, app_ids))
+    else:
+        check(on_xwayland(desk, "xprop", "-id", on_x.split()[0], "WM_CLASS").endswith('"tessora", "tessora"'),
+              "the X11 window class stays tessora")
+
+    box, before = settled_heading(desk, shots)
+    x, y, w, h = box
+    # A click on the background, in a corner the menu (about 60 px beyond its heading's sides,
+    # 80 above it, 500 below) does not reach.
+    reach = (x - 60, y - 80, x + w + 60, y + 500)
+    width, height = desk.output
+    corner = next(((cx, cy) for cx, cy in [(60, 90), (width - 60, 90), (60, height - 40), (width - 60, height - 40)]
+                   if not (reach[0] <= cx < reach[2] and reach[1] <= cy < reach[3])), None)
+    check(corner is not None, "a corner of the background is clear of the menu")
+    desk.click(*corner)
+    time.sleep(1)
+    _, after = heading_area(desk, shots, "menu-after-click")
+    check(after >= before * 0.95, "%s lane: the menu stays in sight after a click on the background "
+                                  "(%d teal pixels before, %d after)" % (lane, before, after))
+    check(BASE in showing_windows(program), "the menu is still open")
+    check_onTop_is_honest(menu)
+
+    # The menu takes the keyboard again by a click on its heading, then exercise 3 by its key.
+    desk.click(x + w // 2, y + h // 2)
+    time.sleep(0.5)
+    keyboard_back(desk, native, BASE)
+    desk.keys("alt+3")
+    exercise = window_named(program, BASE + " 3.")
+    desk.wait(lambda: BASE not in showing_windows(program), 10, "the menu to close")
+    check_onTop_is_honest(exercise)
+    gap = lambda n: find_accessible(exercise, "Gap %d of 12" % n)
+
+    desk.keys("alt+s")
+    desk.wait(lambda: has_state(gap(1), "STATE_FOCUSED"), 20, "the focus in gap 1")
+    desk.type("fent")
+    desk.keys("Tab")
+    desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 20, "gap 1 to close")
+    # A wrong answer: the message, and the bell heard.
+    desk.type("x")
+    desk.keys("Return")
+    desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 2, 10, "the wrong-answer message")
+    desk.wait(lambda: played_bytes(sound) > 0, 10, "the bell to be played")
+    desk.keys("Return")
+    desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 1, 10, "the message to close")
+    keyboard_back(desk, native, BASE + " 3.")
+    desk.keys("ctrl+a")
+    desk.type("bent")
+    desk.keys("Return")
+    desk.wait(lambda: not has_state(gap(2), "STATE_ENABLED"), 20, "gap 2 to close")
+    desk.type("ott")
+    desk.keys("Return")
+    desk.wait(lambda: not has_state(gap(3), "STATE_ENABLED"), 20, "gap 3 to close")
+    desk.type("el[tt")  # the mapped key: "előtt"
+    desk.wait(lambda: text_of(gap(4)) == "el\u0151tt", 20, "the mapped letter in gap 4")
+    desk.keys("Return")
+    desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 20, "gap 4 to close")
+
+    desk.keys("alt+c")
+    window_named(program, BASE)
+    desk.wait(lambda: BASE + " 3." not in showing_windows(program), 10, "the exercise to close")
+    keyboard_back(desk, native, BASE)
+    desk.keys("alt+e")
+    check(app.wait(timeout=20) == 0, "End ends the program cleanly")
+
+
+def main(binary):
+    shots = os.environ.get("TESSORA_SCREENSHOTS")
+    with tempfile.TemporaryDirectory() as tmp:
+        # Each lane with a desktop and a screen reader of its own.
+        for lane in ("native", "default"):
+            folder = os.path.join(shots or tmp, "wayland-" + lane)
+            os.makedirs(folder, exist_ok=True)
+            run_isolated(__file__, "--session", binary, lane, folder)
+    print("e2e wayland: 2 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--session":
+        session(sys.argv[2], sys.argv[3], sys.argv[4])
+    else:
+        main(sys.argv[1])

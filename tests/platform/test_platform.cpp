@@ -1,0 +1,93 @@
+// What the program settles with the desktop: the platform it asks Qt for (from the session it is
+// started in and what the user chose), and the bell it rings where the platform has no beep.
+#include "app/platform.h"
+#include "shell/desktopbell.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char* const Variables[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"};
+
+}
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void choice_data()
+    {
+        QTest::addColumn<QString>("sessionType");
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+
+        const QString wayland = QStringLiteral("wayland");
+        const QString xcbFirst = QStringLiteral("xcb;wayland");
+        QTest::newRow("Wayland session with XWayland") << wayland << "wayland-0" << ":0" << "" << QStringList() << xcbFirst;
+        QTest::newRow("compositor socket only") << "" << "wayland-0" << ":0" << "" << QStringList() << xcbFirst;
+        QTest::newRow("session type only") << wayland << "" << ":1" << "" << QStringList() << xcbFirst;
+        QTest::newRow("no XWayland: native") << wayland << "wayland-0" << "" << "" << QStringList() << "";
+        QTest::newRow("X11 session") << "x11" << "" << ":0" << "" << QStringList() << "";
+        QTest::newRow("user chose native Wayland") << wayland << "wayland-0" << ":0" << wayland << QStringList() << wayland;
+        QTest::newRow("user chose X11") << wayland << "wayland-0" << ":0" << "xcb" << QStringList() << "xcb";
+        QTest::newRow("-platform") << wayland << "wayland-0" << ":0" << "" << QStringList({"-platform", "wayland"}) << "";
+        QTest::newRow("--platform") << wayland << "wayland-0" << ":0" << "" << QStringList({"--platform", "wayland"})
+                                    << "";
+        QTest::newRow("other arguments") << wayland << "wayland-0" << ":0" << "" << QStringList({"-style", "fusion"})
+                                         << xcbFirst;
+    }
+
+    void choice()
+    {
+        QFETCH(QString, sessionType);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(QString, display);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+
+        const QString values[] = {sessionType, waylandDisplay, display, chosen};
+        for (int i = 0; i < 4; ++i) {
+            if (values[i].isEmpty())
+                qunsetenv(Variables[i]);
+            else
+                qputenv(Variables[i], values[i].toUtf8());
+        }
+        QList<QByteArray> storage{"tessora"};
+        for (const QString& a : arguments)
+            storage.append(a.toUtf8());
+        QList<char*> argv;
+        for (QByteArray& a : storage)
+            argv.append(a.data());
+        argv.append(nullptr);
+
+        preparePlatform(int(storage.size()), argv.data());
+        QCOMPARE(qEnvironmentVariable("QT_QPA_PLATFORM"), platform);
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.tessora"));
+    }
+
+    // Without a sound device every ring returns at once, however many come, and nothing breaks.
+    void bellWithoutSoundDevice()
+    {
+        QTemporaryDir home;
+        QFile config(home.filePath(QStringLiteral(".asoundrc")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("pcm.!default { type hw card 99 }\n");
+        config.close();
+        qputenv("HOME", home.path().toUtf8());
+        for (int i = 0; i < 50; ++i) {
+            ringDesktopBell();
+            if (i % 10 == 0)
+                QTest::qWait(100);
+        }
+        QTest::qWait(500);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPlatform)
+#include "test_platform.moc"
