@@ -21,9 +21,6 @@
 alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("alap"));
-    setBackColor(client(), QColor(192, 192, 192));
-    setForeColor(client(), SystemColor::WindowText);
-    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -34,9 +31,10 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     mnuabout->setObjectName(QStringLiteral("mnuabout"));
     mnuHow = help->addAction(QStringLiteral("&How to ..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
-    setClientSize(5985, 6915);
-    setFixedSize(size());
-    move(pointFromTwips(990, 1740));
+    applyDesign({.rect = {990, 1740, 5985, 6915},
+                 .back = QColor(192, 192, 192),
+                 .fore = SystemColor::WindowText,
+                 .fixedSize = true});
 
     Panel3D1 = makePanel3D(client(), "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
                            {240, 240, 5415, 750}, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold));

@@ -94,6 +94,19 @@ void Form::setClientSize(int widthTwips, int heightTwips)
     resize(size.width(), size.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
 }
 
+void Form::applyDesign(const WindowDesign& design)
+{
+    if (design.back)
+        setBackColor(client_, *design.back);
+    if (design.fore)
+        setForeColor(client_, *design.fore);
+    setFont(designFont(design.face, design.points, design.style));
+    setClientSize(design.rect.width, design.rect.height);
+    if (design.fixedSize)
+        setFixedSize(size());
+    move(pointFromTwips(design.rect.left, design.rect.top));
+}
+
 void Form::setDefaultButton(QPushButton* button)
 {
     if (defaultButton_)

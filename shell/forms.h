@@ -1,16 +1,30 @@
 #pragma once
 // The program's windows and their lifetime: a window is loaded (built from its design and its
 // Load run) on its first show, and unloading destroys it, so the next show starts afresh.
+#include "shell/design.h"
 #include "shell/twips.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 
 enum class FormId { sobre, alap, hatter, h02d1, h02d2, h02d3, h02d4 };
 constexpr int FormCount = int(FormId::h02d4) + 1;
+
+// A window's own design: where it stands until its load places it and the size of its client area
+// (twips), the colours and the font its controls start from, and whether it keeps that size.
+struct WindowDesign {
+    TwipsRect rect;  // left, top, client width, client height
+    std::optional<QColor> back = std::nullopt;  // the client area's; none: the system's
+    std::optional<QColor> fore = std::nullopt;
+    Face face = Face::MsSansSerif;
+    double points = 8.25;
+    FontStyle style = FontStyle::Bold;
+    bool fixedSize = false;
+};
 
 class ExerciseFrame;
 class Form;
@@ -29,6 +43,8 @@ public:
     // The area the design's controls are placed on, below the menu bar.
     QWidget* client() const { return client_; }
     void setClientSize(int widthTwips, int heightTwips);
+    // Applies the window's design; the menu bar, if any, is in place by then.
+    void applyDesign(const WindowDesign& design);
 
     // Enter outside a button presses this button while it is visible and enabled.
     void setDefaultButton(QPushButton* button);

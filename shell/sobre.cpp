@@ -64,11 +64,12 @@ sobre::sobre()
 {
     setObjectName(QStringLiteral("sobre"));
     setWindowTitle(QStringLiteral("  About Tessora!"));
-    setBackColor(client(), QColor(192, 192, 192));
-    setForeColor(client(), SystemColor::WindowText);
-    setFont(designFont(Face::MsSansSerif, 12, FontStyle::Bold));
-    setClientSize(5445, 3405);
-    setFixedSize(size());
+    // Placed by its load; the design keeps no position for it.
+    applyDesign({.rect = {0, 0, 5445, 3405},
+                 .back = QColor(192, 192, 192),
+                 .fore = SystemColor::WindowText,
+                 .points = 12,
+                 .fixedSize = true});
     setCursor(Qt::WaitCursor);
 
     const QColor grey(192, 192, 192);

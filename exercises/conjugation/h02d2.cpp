@@ -57,10 +57,7 @@ h02d2::h02d2()
       Command11(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d2"));
-    setBackColor(client(), QColor(206, 221, 221));
-    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
-    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
-    move(pointFromTwips(1410, 2205));
+    applyDesign({.rect = {1410, 2205, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(206, 221, 221)});
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
 

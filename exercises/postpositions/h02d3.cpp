@@ -86,10 +86,7 @@ h02d3::h02d3()
       Command8(frame.gotoButtons[4]), Command9(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d3"));
-    setBackColor(client(), QColor(224, 224, 224));
-    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
-    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
-    move(pointFromTwips(2490, 2325));
+    applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
     setFocusStops({Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Command9,

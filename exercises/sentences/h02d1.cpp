@@ -73,8 +73,7 @@ h02d1::h02d1()
       Command5(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d1"));
-    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
-    move(pointFromTwips(390, 2415));
+    applyDesign({.rect = {390, 2415, ExerciseClientWidth, ExerciseClientHeight}});  // the system's colours
     frame.setHowToText(howToText);
     Solución->hide();
 

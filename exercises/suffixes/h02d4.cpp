@@ -98,10 +98,7 @@ h02d4::h02d4()
       Text2(client()->findChild<AnswerBox*>(QStringLiteral("Text2")))
 {
     setObjectName(QStringLiteral("h02d4"));
-    setBackColor(client(), QColor(224, 224, 224));
-    setFont(designFont(Face::MsSansSerif, 8.25, FontStyle::Bold));
-    setClientSize(ExerciseClientWidth, ExerciseClientHeight);
-    move(pointFromTwips(2100, 2010));
+    applyDesign({.rect = {2100, 2010, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
     Text2->setAccessibleName(QStringLiteral("Stem before gap 6"));
