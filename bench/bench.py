@@ -15,11 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xdesktop import Desktop  # noqa: E402
-
-SPLASH = "  About Tessora!"
-MENU = "  Tessora!  ---  2. lecke:"
+from xdesktop import BASE as MENU, SPLASH, Desktop
 FLOOR_SPLASH = "Floor splash"
 FLOOR = "Floor"
 SPLASH_MS = 800

@@ -8,4 +8,5 @@ scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build build/bench --target tessora bench_floor bench_program bench_probe >&2
 # A session bus as on any desktop; Debian's python, which the end-to-end desktop helper is written for.
-exec dbus-run-session -- /usr/bin/python3 bench/bench.py build/bench "$@"
+# The private desktops come from the end-to-end tests; each starts its own buses.
+PYTHONPATH=tests/e2e exec /usr/bin/python3 bench/bench.py build/bench "$@"

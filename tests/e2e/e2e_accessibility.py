@@ -11,9 +11,9 @@ import sys
 import tempfile
 import time
 
-from xdesktop import Desktop, accessible_app, find_accessible, has_state, run_isolated
+from xdesktop import (BASE, SPLASH, Desktop, accessible_app, check,
+                      find_accessible, has_state, run_isolated)
 
-BASE = "  Tessora!  ---  2. lecke:"
 
 # What must be there in each window once it is open and started (name, role).
 EXPECTED = {
@@ -27,14 +27,8 @@ EXPECTED = {
     "4": [("Gap 1 of 22", "text"), ("Gap 22 of 22", "text"), ("Next", "push button"), ("Start", "push button")],
 }
 WINDOWS = [("1", "alt+1", " 1."), ("2a", "alt+a", " 2/a."), ("3", "alt+3", " 3."), ("4", "alt+4", " 4.")]
-ABOUT = "  About Tessora!"
 LEGEND_NAME = "Keys for the Hungarian letters"
 LEGEND_LETTERS = ["\u00e1  ( ' )", "\u00e9 ( ; )", "\u00f6 ( 0 )", "\u0151 ( [ )", "\u0171 ( \\ )"]
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def window_accessible(program, title):
@@ -92,19 +86,19 @@ def check_legend(window, where):
 def about_box_returns(desk, program, menu):
     """Opened from the menu, minimised from its title bar, About brings the same box back in front."""
     desk.keys("alt+h", "a")
-    about = desk.window(ABOUT)
+    about = desk.window(SPLASH)
     desk.wait(lambda: desk.active() == about, 20, "the about box to be active")
     time.sleep(0.3)
-    check_whole(window_accessible(program, ABOUT), desk.scale or 1, "about box")
+    check_whole(window_accessible(program, SPLASH), desk.scale or 1, "about box")
     subprocess.run(["xdotool", "windowminimize", about], check=True)
     desk.wait(lambda: "_NET_WM_STATE_HIDDEN" in desk.state(about), 10, "the about box to be minimised")
     desk.wait(lambda: desk.active() == menu, 20, "the menu to be active under the minimised box")
     desk.keys("alt+h", "a")
     desk.wait(lambda: "_NET_WM_STATE_HIDDEN" not in desk.state(about) and desk.active() == about, 20,
               "About to bring the minimised box back in front")
-    check(desk.windows(ABOUT) == [about], "About opened a second box")
+    check(desk.windows(SPLASH) == [about], "About opened a second box")
     desk.keys("Return")  # OK holds the focus
-    desk.gone(ABOUT)
+    desk.gone(SPLASH)
     desk.wait(lambda: desk.active() == menu, 20, "the menu to be active again")
 
 

@@ -10,9 +10,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-from xdesktop import Desktop
+from xdesktop import BASE, Desktop, check
 
-MENU = "  Tessora!  ---  2. lecke:"
 APP_ID = "org.example.tessora"
 
 
@@ -26,11 +25,6 @@ def install(source, root):
 
 def output(*command, env=None):
     return subprocess.run(command, check=True, capture_output=True, text=True, env=env)
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def check_program(binary, version):
@@ -92,7 +86,7 @@ def main(source, version):
         os.environ["PATH"] = os.path.join(prefix, "bin") + os.pathsep + os.environ["PATH"]
         with Desktop() as desk:
             app = desk.start(shutil.which(command[0]), args=command[1:])
-            menu = desk.window(MENU)
+            menu = desk.window(BASE)
             desk.wait(lambda: desk.active() == menu, 20, "the menu to be active")
             desk.keys("alt+e")
             if app.wait(timeout=5) != 0:

@@ -6,9 +6,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-from xdesktop import Desktop
-
-BASE = "  Tessora!  ---  2. lecke:"
+from xdesktop import BASE, Desktop
 
 
 def own_frames(error, source_dir):

@@ -5,17 +5,10 @@ import subprocess
 import sys
 import time
 
-from xdesktop import Desktop
+from xdesktop import BASE, SPLASH, Desktop, check
 
-BASE = "  Tessora!  ---  2. lecke:"
-ABOUT = "  About Tessora!"
 INFORMATION = "About Tessora!"
 ROUNDS = 3
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def fast(*names):
@@ -91,13 +84,13 @@ class Session:
 
         # The about box: OK's access key, then Space on the notepad picture.
         self.desk.keys("alt+h", "a")
-        about = self.desk.window(ABOUT)
+        about = self.desk.window(SPLASH)
         self.desk.wait(lambda: self.desk.active() == about, 20, "the about box to be active")
         self.desk.keys("Tab")  # from OK to the notepad
         time.sleep(0.2)
         fast("alt+o", "space")
         self.close_boxes(INFORMATION, 1)
-        self.desk.gone(ABOUT)
+        self.desk.gone(SPLASH)
         self.alive()
 
         self.desk.keys("alt+c")  # back to the menu for the next round

@@ -3,16 +3,8 @@ exercise opened and worked with real key presses, back to the menu, End."""
 import sys
 import time
 
-from xdesktop import Desktop, accessible_app, find_accessible, text_of, has_state
-
-BASE = "  Tessora!  ---  2. lecke:"
-SPLASH = "  About Tessora!"
-BACKGROUND = "   T E S S O R A  !"
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
+from xdesktop import (BACKGROUND, BASE, SPLASH, Desktop, accessible_app,
+                      check, find_accessible, has_state, text_of)
 
 
 def main(binary):

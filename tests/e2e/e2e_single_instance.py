@@ -12,16 +12,9 @@ import sys
 import tempfile
 import time
 
-from xdesktop import Desktop
+from xdesktop import BACKGROUND, BASE, Desktop, check
 
-BASE = "  Tessora!  ---  2. lecke:"
-BACKGROUND = "   T E S S O R A  !"
 HIDDEN = "_NET_WM_STATE_HIDDEN"
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def runtime_dir(pid):

@@ -14,19 +14,12 @@ import sys
 import tempfile
 import time
 
-from xdesktop import WaylandDesktop, accessible_app, find_accessible, has_state, run_isolated, text_of
+from xdesktop import (BACKGROUND, BASE, SPLASH, WaylandDesktop, accessible_app,
+                      check, find_accessible, has_state, run_isolated, text_of)
 
-BASE = "  Tessora!  ---  2. lecke:"
-SPLASH = "  About Tessora!"
-BACKGROUND = "   T E S S O R A  !"
 HEADING_TEAL = "rgb(0,128,128)"
 UNAVAILABLE = "OnTop is not available"
 APP_ID = "org.example.tessora"
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def showing_windows(program):

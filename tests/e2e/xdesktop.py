@@ -17,6 +17,17 @@ import sys
 import tempfile
 import time
 
+# The program's window titles: the menu's, the start of every exercise window's and of their message
+# boxes', the splash's and about box's, the background's.
+BASE = "  Tessora!  ---  2. lecke:"
+SPLASH = "  About Tessora!"
+BACKGROUND = "   T E S S O R A  !"
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
 
