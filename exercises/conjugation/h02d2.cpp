@@ -7,6 +7,7 @@
 #include "shell/draws.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
+#include "shell/readaloud.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -248,6 +249,7 @@ void h02d2::ShowWrongAnswer()
 
 void h02d2::AcceptAnswer()
 {
+    frame.readAloud->speak(correctAnswer());
     setCaption(Label3, Label3->text() + correctAnswer() + QStringLiteral("; "));
     Text1->clear();
     Text2->clear();
@@ -272,6 +274,7 @@ void h02d2::AcceptAnswer()
 
 void h02d2::Command4_Click()
 {
+    frame.readAloud->speak(correctAnswer());
     feedback::message(this, QStringLiteral("The correct solution is: ") + correctAnswer(), TitleText,
                       MessageIcon::Exclamation);
     Text2->setFocus(Qt::OtherFocusReason);

@@ -137,12 +137,21 @@ bool h02d3::isRightAnswer(int gap) const
     return sameAnswer(typed, Answers1[gap]) || sameAnswer(typed, Answers2[gap]) || sameAnswer(typed, Answers3[gap]);
 }
 
+QStringList h02d3::solutionAnswers(int gap) const
+{
+    if (gap == 3)
+        return {Answers1[3], Answers2[3], Answers3[3]};
+    if (gap == 9)
+        return {Answers1[9], Answers2[9]};
+    return {Answers1[gap]};
+}
+
 QString h02d3::solutionText(int gap) const
 {
-    QString answer = Answers1[gap];
-    if (gap == 3)
-        answer += QStringLiteral(" / ") + Answers2[3] + QStringLiteral(" / ") + Answers3[3];
-    else if (gap == 9)
-        answer += QStringLiteral(" / ") + Answers2[9];
-    return QStringLiteral("The correct postposition is: ") + answer;
+    return QStringLiteral("The correct postposition is: ") + solutionAnswers(gap).join(QStringLiteral(" / "));
 }
+
+QString h02d3::spokenAnswer(int gap) const { return trimSpaces(Text1[gap]->text()); }
+
+// A voice reads a slash aloud; commas leave a pause between the alternatives.
+QString h02d3::spokenSolution(int gap) const { return solutionAnswers(gap).join(QStringLiteral(", ")); }

@@ -2,6 +2,7 @@
 // Exercise 3: adverbs and postpositions of place, filled into the gaps of two short texts.
 #include "exercises/postpositions/gapfill.h"
 
+#include <QStringList>
 #include <array>
 
 class QPushButton;
@@ -33,4 +34,10 @@ public:
 protected:
     bool isRightAnswer(int gap) const override;
     QString solutionText(int gap) const override;
+    QString spokenAnswer(int gap) const override;
+    QString spokenSolution(int gap) const override;
+
+private:
+    // The answers Solution names for the gap, the alternatives included.
+    QStringList solutionAnswers(int gap) const;
 };
