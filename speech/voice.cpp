@@ -18,6 +18,7 @@ struct Engine {
     decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
     decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
     decltype(&espeak_Synth) synth = nullptr;
+    bool loaded = false;
     int sampleRate = 0;  // 0: the data could not be loaded
     QByteArray currentVoice;
     QMutex mutex;
@@ -33,22 +34,22 @@ Engine* engineFor(const QString& name)
     static std::map<QString, std::unique_ptr<Engine>> engines;
     QMutexLocker lock(&enginesMutex);
     if (auto found = engines.find(name); found != engines.end())
-        return found->second.get();
+        return found->second->loaded ? found->second.get() : nullptr;
     auto engine = std::make_unique<Engine>();
     engine->library.setFileNameAndVersion(name, 1);
     const auto resolve = [&](auto& entry, const char* symbol) {
         entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(engine->library.resolve(symbol));
         return entry != nullptr;
     };
-    Engine* result = nullptr;
     if (engine->library.load() && resolve(engine->initialize, "espeak_Initialize")
         && resolve(engine->setVoiceByName, "espeak_SetVoiceByName")
         && resolve(engine->setSynthCallback, "espeak_SetSynthCallback") && resolve(engine->synth, "espeak_Synth")) {
         // Synchronous: the samples come to our callback, on the calling thread; never exit().
         const int rate = engine->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         engine->sampleRate = rate > 0 ? rate : 0;
-        result = engine.get();
+        engine->loaded = true;
     }
+    Engine* result = engine->loaded ? engine.get() : nullptr;
     engines.emplace(name, std::move(engine));
     return result;
 }
