@@ -1,6 +1,6 @@
 """The program as a screen reader reads it, at normal and at double pixel density: every control
 a learner uses has a name, gaps say where they are and what stands around them, a solved gap is
-read-only, and at a scale factor of 2 every window is twice the size and, shrunk back to half,
+read-only, the Read aloud item says why it is disabled, and at a scale factor of 2 every window is twice the size and, shrunk back to half,
 looks like the window at normal density (every control at twice its place).
 With TESSORA_SCREENSHOTS=DIR the 2x screenshots are kept there."""
 import os
@@ -70,6 +70,9 @@ def session(binary, scale, shots):
                     continue
                 acc = find_accessible(window, name, role)
                 check(acc is not None, "exercise %s: no %s %r" % (key, role or "control", name))
+            # Read aloud tells why it is disabled (here usually no sound device), or what it does.
+            read_aloud = find_accessible(window, "Read aloud", "menu item")
+            check(read_aloud is not None and read_aloud.description, "exercise %s: Read aloud has a description" % key)
             if key == "3":
                 gap = find_accessible(window, "Gap 1 of 12")
                 check("Az asztal lent van, a l\u00e1mpa" in gap.description, "gap 1 tells what stands around it")
