@@ -2,7 +2,7 @@
 // start-up, navigation, answer checks and typing, with the resident memory along the way. The
 // floor modes time the same steps on the floor window, a bare Qt program.
 //
-//   bench_program startup | drive | floor-startup | floor-drive
+//   bench_program startup | drive | speech | floor-startup | floor-drive
 //
 // Prints one "<figure> <value>" line per figure (milliseconds or KiB); a figure with many samples
 // prints this run's median. Start-up times count from BENCH_T0_NS (CLOCK_MONOTONIC), which
@@ -13,6 +13,8 @@
 #include "shell/feedback.h"
 #include "shell/forms.h"
 #include "shell/module.h"
+#include "shell/speech.h"
+#include "speech/systemspeech.h"
 
 #include <QAction>
 #include <QAccessible>
@@ -28,6 +30,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -463,6 +466,69 @@ int driveProgram()
     return 0;
 }
 
+// --- Read aloud -------------------------------------------------------------------------------
+
+// The benchmark's desktop has no sound device: this output takes the samples at once, so the
+// figure ends where the sound server's own latency would begin.
+class DiscardingOutput final : public SoundOutput {
+public:
+    bool write(const short*, int) override { return true; }
+    void discard() override {}
+    void finish() override {}
+};
+
+// A right answer in gap 0 of a fresh exercise 3, Read aloud unticked and ticked in turn: Enter
+// until the gap is solved, the focus moved and that painted, and with the item ticked Enter
+// until the word's first sound went to the output.
+int driveSpeech()
+{
+    std::atomic<qint64> firstSound{-1};
+    SystemSpeech voice([](int, QString*) { return std::make_unique<DiscardingOutput>(); });
+    voice.setOnSpeechStarted([&] {
+        qint64 none = -1;
+        firstSound.compare_exchange_strong(none, nowNs());
+    });
+    speech::setSink(&voice);
+    feedback::setSink(&sink);
+    startProgram();
+    bench()->waitFor([] { return painted(forms::find(FormId::alap)); }, 10000);
+    Form* at = go(shownForm(FormId::alap), QStringLiteral("Exercise 3"), FormId::h02d3);
+    auto item = [&] { return at->findChild<QAction*>(QStringLiteral("mnuReadAloud")); };
+    if (bench()->waitFor([&] { return item()->isEnabled(); }, 5000) < 0) {
+        std::fprintf(stderr, "Read aloud stays disabled: %s\n", qPrintable(item()->statusTip()));
+        return 1;
+    }
+    std::vector<double> silent, reading, start;
+    for (int i = 0; i < 60; ++i) {
+        const bool ticked = i % 2;
+        at = go(at, QStringLiteral("Go to exercise 4"), FormId::h02d4);
+        at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
+        if (ticked)
+            item()->trigger();
+        QTest::mouseClick(buttonNamed(at, QStringLiteral("Start")), Qt::LeftButton);
+        auto* gap = at->findChild<AnswerBox*>(QStringLiteral("Text1(0)"));
+        QTest::keyClicks(gap, QStringLiteral("fent"));
+        bench()->idle(5);
+        firstSound = -1;
+        qint64 t0 = 0;
+        const Timed t = timeAction(
+            [&] {
+                t0 = nowNs();
+                QTest::keyClick(gap, Qt::Key_Return);
+            },
+            [&] { return !gap->isEnabled() && at->focusWidget() && at->focusWidget() != gap; }, [&] { return gap; });
+        (ticked ? reading : silent).push_back(t.paintedMs);
+        if (ticked && bench()->waitFor([&] { return firstSound >= 0; }, 2000) >= 0)
+            start.push_back(ms(firstSound - t0));
+    }
+    printMedian("check.right.painted.read_aloud", reading);
+    printMedian("check.right.painted.silent", silent);
+    printMedian("speech.start", start);
+    forms::unloadAll();
+    speech::setSink(nullptr);
+    return 0;
+}
+
 // --- the floor --------------------------------------------------------------------------------
 
 // A floor window whose button opens the next one and closes it, as navigation does.
@@ -544,7 +610,7 @@ int main(int argc, char* argv[])
 {
     BenchApp app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QLatin1String("startup") || mode == QLatin1String("drive"))
+    if (mode == QLatin1String("startup") || mode == QLatin1String("drive") || mode == QLatin1String("speech"))
         QApplication::setApplicationName(QStringLiteral("tessora"));
     if (mode == QLatin1String("startup")) {
         startProgram();
@@ -561,6 +627,8 @@ int main(int argc, char* argv[])
         return driveProgram();
     if (mode == QLatin1String("floor-drive"))
         return driveFloor();
-    std::fprintf(stderr, "usage: bench_program startup|drive|floor-startup|floor-drive\n");
+    if (mode == QLatin1String("speech"))
+        return driveSpeech();
+    std::fprintf(stderr, "usage: bench_program startup|drive|speech|floor-startup|floor-drive\n");
     return 2;
 }

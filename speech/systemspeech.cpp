@@ -4,6 +4,9 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -53,6 +56,9 @@ void SystemSpeech::stop()
 
 void SystemSpeech::run()
 {
+    // The voice yields to the windows: woken by the event that gave it a text, this thread would
+    // otherwise share the event's processor with it while the event's feedback is still painting.
+    setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
     const HungarianVoice voice(library_, voice_);
     QString reason = voice.unavailableReason();
     if (reason.isEmpty())
