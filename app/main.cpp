@@ -2,6 +2,7 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/singleinstance.h"
+#include "speech/systemspeech.h"
 
 #include <QApplication>
 #include <QLocalServer>
@@ -19,6 +20,11 @@ int main(int argc, char* argv[])
     preparePlatform(argc, argv);
     QApplication app(argc, argv);
     const std::unique_ptr<QLocalServer> channel = instance.listen(bringProgramForward);
+    // Looks for its voice only when the first exercise window asks for it.
+    SystemSpeech voice;
+    speech::setSink(&voice);
     startProgram();
-    return app.exec();
+    const int code = app.exec();
+    speech::setSink(nullptr);
+    return code;
 }

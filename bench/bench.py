@@ -113,7 +113,7 @@ def main():
         if not shutil.which(tool):
             raise SystemExit("missing " + tool)
 
-    runs = {k: [] for k in ("outside", "outside_floor", "startup", "startup_floor", "drive", "drive_floor")}
+    runs = {k: [] for k in ("outside", "outside_floor", "startup", "startup_floor", "drive", "drive_floor", "speech")}
     with Desktop():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         # Program and floor take turns, so a slow spell of the machine hits both.
@@ -125,6 +125,7 @@ def main():
         for i in range(drives):
             runs["drive"].append(figures([program, "drive"], env))
             runs["drive_floor"].append(figures([program, "floor-drive"], env))
+            runs["speech"].append(figures([program, "speech"], env))
 
     def values(kind, key):
         return [r[key] for r in runs[kind] if key in r]
@@ -151,6 +152,11 @@ def main():
             values("drive_floor", "check.wrong"), frame),
         Row("answer check: Enter, right → gap solved, focus moved, painted", "ms",
             values("drive", "check.right.painted"), values("drive_floor", "check.right.painted"), frame),
+        # Its floor column is the same check with Read aloud unticked, in the same runs.
+        Row("answer check, Read aloud ticked (floor: unticked): Enter, right → gap solved, focus moved, painted", "ms",
+            values("speech", "check.right.painted.read_aloud"), values("speech", "check.right.painted.silent"), frame),
+        Row("read aloud: Enter, right → the word's first sound handed to the sound output", "ms",
+            values("speech", "speech.start")),
         Row("answer check: Enter after a 1 MB paste → message box painted", "ms", values("drive", "check.paste_1mb"),
             values("drive_floor", "check.paste_1mb"), frame),
         Row("mapped key → letter painted in the box", "ms", values("drive", "key.painted"),

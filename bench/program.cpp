@@ -2,7 +2,7 @@
 // start-up, navigation, answer checks and typing, with the resident memory along the way. The
 // floor modes time the same steps on the floor windows, a bare Qt program.
 //
-//   bench_program startup | drive | floor-startup | floor-drive
+//   bench_program startup | drive | speech | floor-startup | floor-drive
 //
 // Each mode is one driver below; the harness (harness.h) times its steps and prints its figures.
 #include "app/program.h"
@@ -11,6 +11,8 @@
 #include "input/answerbox.h"
 #include "shell/forms.h"
 #include "shell/module.h"
+#include "shell/speech.h"
+#include "speech/systemspeech.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -118,6 +121,68 @@ int driveProgram()
     };
     measureAnswers({freshGap, QStringLiteral("fent"), WrongAnswerText}, 30);
     measureKeys(freshGap(), '\'', QChar(0xe1), 100);
+    return 0;
+}
+
+// --- Read aloud -------------------------------------------------------------------------------
+
+// The benchmark's desktop has no sound device: this output takes the samples at once, so the
+// figure ends where the sound server's own latency would begin.
+class DiscardingOutput final : public SoundOutput {
+public:
+    bool write(const short*, int) override { return true; }
+    void discard() override {}
+    void finish() override {}
+};
+
+// A right answer in gap 0 of a fresh exercise 3, Read aloud unticked and ticked in turn: Enter
+// until the gap is solved, the focus moved and that painted, and with the item ticked Enter
+// until the word's first sound went to the output.
+int driveSpeech()
+{
+    std::atomic<qint64> firstSound{-1};
+    SystemSpeech voice([](int, QString*) { return std::make_unique<DiscardingOutput>(); });
+    voice.setOnSpeechStarted([&] {
+        qint64 none = -1;
+        firstSound.compare_exchange_strong(none, nowNs());
+    });
+    speech::setSink(&voice);
+    startProgram();
+    bench()->waitFor([] { return painted(forms::find(FormId::alap)); }, 10000);
+    Form* at = go(shownForm(FormId::alap), QStringLiteral("Exercise 3"), FormId::h02d3);
+    auto item = [&] { return at->findChild<QAction*>(QStringLiteral("mnuReadAloud")); };
+    if (bench()->waitFor([&] { return item()->isEnabled(); }, 5000) < 0) {
+        std::fprintf(stderr, "Read aloud stays disabled: %s\n", qPrintable(item()->statusTip()));
+        return 1;
+    }
+    std::vector<double> silent, reading, start;
+    for (int i = 0; i < 60; ++i) {
+        const bool ticked = i % 2;
+        at = go(at, QStringLiteral("Go to exercise 4"), FormId::h02d4);
+        at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
+        if (ticked)
+            item()->trigger();
+        QTest::mouseClick(buttonNamed(at, QStringLiteral("Start")), Qt::LeftButton);
+        auto* gap = at->findChild<AnswerBox*>(QStringLiteral("Text1(0)"));
+        QTest::keyClicks(gap, QStringLiteral("fent"));
+        bench()->idle(5);
+        firstSound = -1;
+        qint64 t0 = 0;
+        const Timed t = timeAction(
+            [&] {
+                t0 = nowNs();
+                QTest::keyClick(gap, Qt::Key_Return);
+            },
+            [&] { return !gap->isEnabled() && at->focusWidget() && at->focusWidget() != gap; }, [&] { return gap; });
+        (ticked ? reading : silent).push_back(t.paintedMs);
+        if (ticked && bench()->waitFor([&] { return firstSound >= 0; }, 2000) >= 0)
+            start.push_back(ms(firstSound - t0));
+    }
+    printMedian("check.right.painted.read_aloud", reading);
+    printMedian("check.right.painted.silent", silent);
+    printMedian("speech.start", start);
+    forms::unloadAll();
+    speech::setSink(nullptr);
     return 0;
 }
 
@@ -225,6 +290,7 @@ int main(int argc, char* argv[])
         bool program;  // runs the program's windows, so it carries the program's name
     } drivers[] = {{"startup", startupProgram, true},
                    {"drive", driveProgram, true},
+                   {"speech", driveSpeech, true},
                    {"floor-startup", startupFloor, false},
                    {"floor-drive", driveFloor, false}};
     for (const auto& d : drivers)

@@ -5,6 +5,7 @@
 #include "shell/feedback.h"
 #include "shell/module.h"
 #include "shell/ontop.h"
+#include "shell/readaloud.h"
 
 #include <QAction>
 #include <QLabel>
@@ -74,6 +75,7 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QString::fromUtf8(d.optionsMenuName));
     mnuOntop = addOnTopItem(options, QString::fromUtf8(d.onTopCaption), window);
+    readAloud = new ReadAloud(options, window);
     QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     mnuHow = help->addAction(QStringLiteral("&How to..."));

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QWidget;
+class ReadAloud;
 
 enum class Exercise { Ex1, Ex2a, Ex2b, Ex3, Ex4 };
 
@@ -48,6 +49,7 @@ public:
     QPushButton* charButton;
     QLabel* legend;
     QAction* mnuOntop;
+    ReadAloud* readAloud;  // the item below OnTop; speak() where an answer is accepted or shown
     QAction* mnuHow;
     QAction* mnuAbout;
 

@@ -7,6 +7,7 @@
 #include "shell/draws.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
+#include "shell/readaloud.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -208,6 +209,7 @@ void h02d2::ShowWrongAnswer()
 
 void h02d2::AcceptAnswer()
 {
+    frame.readAloud->speak(correctAnswer());
     setCaption(Label3, Label3->text() + correctAnswer() + QStringLiteral("; "));
     Text1->clear();
     Text2->clear();
@@ -232,6 +234,7 @@ void h02d2::AcceptAnswer()
 
 void h02d2::Command4_Click()
 {
+    frame.readAloud->speak(correctAnswer());
     feedback::message(this, conjugationSolution(correctAnswer()), TitleText, MessageIcon::Exclamation);
     Text2->setFocus(Qt::OtherFocusReason);
 }

@@ -4,6 +4,7 @@
 #include "shell/design.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
+#include "shell/readaloud.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -180,6 +181,7 @@ void GapFillWindow::Command2_Click()
 
 void GapFillWindow::Oke()
 {
+    frame.readAloud->speak(spokenAnswer(CurrentGap));
     AnswerBox* gap = Text1[CurrentGap];
     const GapLook* look = looks_[CurrentGap];
     setBackColor(gap, look->solvedBack);
@@ -244,6 +246,7 @@ void GapFillWindow::Command1_Click()
 
 void GapFillWindow::Command4_Click()
 {
+    frame.readAloud->speak(spokenSolution(CurrentGap));
     feedback::message(this, solutionText(CurrentGap), TitleText, MessageIcon::Exclamation);
     Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
 }

@@ -58,6 +58,9 @@ protected:
 
     virtual bool isRightAnswer(int gap) const = 0;
     virtual QString solutionText(int gap) const = 0;
+    // What Read aloud says when the gap is solved, and when Solution shows its answer.
+    virtual QString spokenAnswer(int gap) const = 0;
+    virtual QString spokenSolution(int gap) const = 0;
     virtual bool checkedOnLeaving(int) const { return true; }
     // Runs on every press of Start, just before gap 0 is given the focus.
     virtual void startPressed() {}

@@ -1,6 +1,7 @@
 #include "exercises/postpositions/h02d3.h"
 
 #include "input/answerbox.h"
+#include "input/answers.h"
 #include "shell/design.h"
 #include "shell/module.h"
 
@@ -121,4 +122,12 @@ bool h02d3::isRightAnswer(int gap) const
 QString h02d3::solutionText(int gap) const
 {
     return postpositionSolution(gap, Answers1[gap], Answers2[gap], Answers3[gap]);
+}
+
+QString h02d3::spokenAnswer(int gap) const { return trimSpaces(Text1[gap]->text()); }
+
+// A voice reads a slash aloud; commas leave a pause between the alternatives.
+QString h02d3::spokenSolution(int gap) const
+{
+    return postpositionAlternatives(gap, Answers1[gap], Answers2[gap], Answers3[gap]).join(QStringLiteral(", "));
 }

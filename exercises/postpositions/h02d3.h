@@ -34,4 +34,6 @@ public:
 protected:
     bool isRightAnswer(int gap) const override;
     QString solutionText(int gap) const override;
+    QString spokenAnswer(int gap) const override;
+    QString spokenSolution(int gap) const override;
 };

@@ -16,12 +16,17 @@ bool acceptsPostposition(const QString& typed, const QString& first, const QStri
     return sameAnswer(answer, first) || sameAnswer(answer, second) || sameAnswer(answer, third);
 }
 
+QStringList postpositionAlternatives(int gap, const QString& first, const QString& second, const QString& third)
+{
+    if (gap == 3)
+        return {first, second, third};
+    if (gap == 9)
+        return {first, second};
+    return {first};
+}
+
 QString postpositionSolution(int gap, const QString& first, const QString& second, const QString& third)
 {
-    QString answer = first;
-    if (gap == 3)
-        answer += QStringLiteral(" / ") + second + QStringLiteral(" / ") + third;
-    else if (gap == 9)  // the third table repeats the first
-        answer += QStringLiteral(" / ") + second;
-    return QStringLiteral("The correct postposition is: ") + answer;
+    return QStringLiteral("The correct postposition is: ")
+           + postpositionAlternatives(gap, first, second, third).join(QStringLiteral(" / "));
 }

@@ -8,6 +8,7 @@
 #include "shell/draws.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
+#include "shell/readaloud.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -254,6 +255,7 @@ void h02d1::Siguiente_Click()
     Upper();
     pontok();
     if (sameAnswer(trimSpaces(Text1->text()), ModelSentences[CurrentItem])) {
+        frame.readAloud->speak(trimSpaces(Text1->text()));
         if (ExtendedVariant == 0)
             DrawNextItem(0, 5);
         else if (ExtendedVariant == 1)
@@ -307,6 +309,7 @@ void h02d1::pontok()
 void h02d1::Solución_Click()
 {
     Label1->show();
+    frame.readAloud->speak(Label1->text());
     Text1->setFocus();
 }
 
@@ -335,6 +338,7 @@ void h02d1::Modelo_Click()
     Solución->hide();
     Label1->setText(ModelSentences[0]);
     Label1->show();
+    frame.readAloud->speak(Label1->text());
     Comenzar->setFocus();
     loadPicture(PicturePool[0]);
 }

@@ -6,6 +6,9 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const FrameDesign Design{
@@ -127,6 +130,23 @@ void h02d4::postlista()
 bool h02d4::isRightAnswer(int gap) const { return acceptsSuffix(gap, Text1[gap]->text(), Answers1[gap], Text2->text()); }
 
 QString h02d4::solutionText(int gap) const { return suffixSolution(Answers1[gap]); }
+
+// An ending alone is no word to hear ("sz", or nothing at all), so the whole word is spoken: a
+// right-aligned piece ends in the stem the gap's ending joins, and gap 5's stem is the box in front.
+QString h02d4::spokenSolution(int gap) const
+{
+    if (gap == CompoundGap)
+        return QString::fromUtf8(CompoundWord);
+    const TextPart* part = std::find_if(std::begin(Text), std::end(Text),
+                                        [gap](const TextPart& p) { return p.kind == K::Gap && p.index == gap; });
+    const TextPart& before = *(part - 1);
+    if (before.kind != K::Piece || before.alignment != Right)
+        return Answers1[gap];
+    return QString::fromUtf8(before.caption).section(QLatin1Char(' '), -1) + Answers1[gap];
+}
+
+// A gap has one right answer, so what was accepted is what Solution names.
+QString h02d4::spokenAnswer(int gap) const { return spokenSolution(gap); }
 
 // Gap 5 is only checked by Next: leaving it for the stem box in front must not judge it.
 bool h02d4::checkedOnLeaving(int gap) const { return gap != CompoundGap; }

@@ -33,6 +33,8 @@ public:
 protected:
     bool isRightAnswer(int gap) const override;
     QString solutionText(int gap) const override;
+    QString spokenAnswer(int gap) const override;
+    QString spokenSolution(int gap) const override;
     bool checkedOnLeaving(int gap) const override;
     void startPressed() override;
 };

@@ -9,12 +9,13 @@ const std::array<const char*, SuffixGapCount> SuffixAnswers{
     "",       "ul", "ül", "ul", "ul", "van", "",  "",   "ok", "ok", "ek"};
 
 const char* const CompoundStem = "francia";
+const char* const CompoundWord = "franciául";
 
 bool acceptsSuffix(int gap, const QString& typed, const QString& expected, const QString& stem)
 {
     // Any split of the whole word between the stem box and the gap is right.
     if (gap == CompoundGap)
-        return sameAnswer(trimSpaces(stem) + trimSpaces(typed), QStringLiteral("franciául"));
+        return sameAnswer(trimSpaces(stem) + trimSpaces(typed), QString::fromUtf8(CompoundWord));
     return sameAnswer(trimSpaces(typed), expected);
 }
 

@@ -10,8 +10,10 @@ constexpr int SuffixGapCount = 22;
 constexpr int CompoundGap = 5;
 
 extern const std::array<const char*, SuffixGapCount> SuffixAnswers;
-// What the stem box in front of the compound gap holds at the start of every run.
+// What the stem box in front of the compound gap holds at the start of every run, and the word the
+// two must make together.
 extern const char* const CompoundStem;
+extern const char* const CompoundWord;
 
 // `typed` is the gap's text, `expected` its answer, `stem` the stem box's text.
 bool acceptsSuffix(int gap, const QString& typed, const QString& expected, const QString& stem);

@@ -1,7 +1,8 @@
 """The program as a screen reader reads it, at normal and at double pixel density: every control
 a learner uses has a name, gaps say where they are and what stands around them, a solved gap is
 read-only, every label that shows text tells it (the key legend its letters), every control lies
-inside its window, the about box comes back from being minimised, and at a scale factor of 2
+inside its window, the about box comes back from being minimised, the Read aloud item says why
+it is disabled, and at a scale factor of 2
 every window is twice the size and, shrunk back to half, looks like the window at normal density
 (every control at twice its place).
 With TESSORA_SCREENSHOTS=DIR the 2x screenshots are kept there."""
@@ -138,6 +139,9 @@ def session(binary, scale, shots):
             for name, role in EXPECTED[key]:
                 acc = find_accessible(window, name, role)
                 check(acc is not None, "exercise %s: no %s %r" % (key, role or "control", name))
+            # Read aloud tells why it is disabled (here usually no sound device), or what it does.
+            read_aloud = find_accessible(window, "Read aloud", "menu item")
+            check(read_aloud is not None and read_aloud.description, "exercise %s: Read aloud has a description" % key)
             if key == "3":
                 gap = find_accessible(window, "Gap 1 of 12")
                 check("Az asztal lent van, a l\u00e1mpa" in gap.description, "gap 1 tells what stands around it")

@@ -1,0 +1,49 @@
+#include "shell/speech.h"
+
+namespace {
+
+class NoSpeech final : public SpeechSink {
+public:
+    QString unavailableReason() override { return QStringLiteral("No speech service is available."); }
+    void say(const QString&) override {}
+    void stop() override {}
+};
+
+NoSpeech noSpeech;
+SpeechSink* current = &noSpeech;
+const QObject* speaker = nullptr;  // compared only, never used: it may be gone
+
+}
+
+namespace speech {
+
+void setSink(SpeechSink* sink)
+{
+    current = sink ? sink : &noSpeech;
+    speaker = nullptr;
+    emit availability()->changed();
+}
+
+QString unavailableReason() { return current->unavailableReason(); }
+
+void say(const QObject* owner, const QString& text)
+{
+    speaker = owner;
+    current->say(text);
+}
+
+void stop(const QObject* owner)
+{
+    if (owner != speaker)
+        return;
+    speaker = nullptr;
+    current->stop();
+}
+
+Availability* availability()
+{
+    static Availability instance;
+    return &instance;
+}
+
+}

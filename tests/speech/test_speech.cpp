@@ -1,0 +1,675 @@
+// Read aloud: the item of every exercise window, what each exercise speaks and when, that the
+// exercise behaves the same with it on, and the voice itself: espeak-ng's Hungarian voice
+// synthesising to memory, and the speaking thread with a stand-in for the sound server.
+#include "app/program.h"
+#include "exercises/conjugation/h02d2.h"
+#include "exercises/postpositions/h02d3.h"
+#include "exercises/sentences/h02d1.h"
+#include "exercises/suffixes/h02d4.h"
+#include "input/answerbox.h"
+#include "shell/design.h"
+#include "shell/module.h"
+#include "shell/readaloud.h"
+#include "speech/systemspeech.h"
+#include "speech/voice.h"
+#include "tests/support/gapfill_testing.h"
+#include "tests/support/recordingspeech.h"
+#include "tests/support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+using gapfill_testing::click;
+using gapfill_testing::pressKey;
+
+namespace {
+
+const QString Looking = QStringLiteral("Looking for a Hungarian voice\u2026");
+
+QAction* itemOf(QWidget* w) { return w->findChild<QAction*>(QStringLiteral("mnuReadAloud")); }
+ReadAloud* readAloudOf(QWidget* w) { return w->findChild<ReadAloud*>(); }
+
+Form* openWindow(FormId id)
+{
+    DrillVariant = 2;
+    Form* w = forms::show(id);
+    if (id == FormId::h02d2)
+        w->findChild<QPushButton*>(QStringLiteral("Command5"))->setEnabled(false);
+    return w && activate(w) ? w : nullptr;
+}
+
+void tick(QWidget* w) { itemOf(w)->trigger(); }
+
+// Everything the learner can see of the window, control by control, and where the focus is.
+QStringList snapshot(QWidget* w)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QStringList s{w->windowTitle(), focus ? focus->objectName() : QStringLiteral("-")};
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty())  // the toolkit's own parts
+            continue;
+        QString text = c->accessibleName();
+        if (auto* label = qobject_cast<QLabel*>(c))
+            text += QLatin1Char('|') + label->text();
+        else if (auto* box = qobject_cast<QLineEdit*>(c))
+            text += QLatin1Char('|') + box->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(c))
+            text += QLatin1Char('|') + button->text();
+        s << QStringLiteral("%1 visible %2 enabled %3 %4 %5 %6")
+                 .arg(c->objectName())
+                 .arg(c->isVisible())
+                 .arg(c->isEnabled())
+                 .arg(c->palette().color(QPalette::Base).name(), c->palette().color(QPalette::Text).name(), text);
+    }
+    return s;
+}
+
+void typeAndEnter(const QString& keys)
+{
+    typeKeys(keys);
+    pressKey(Qt::Key_Return);
+}
+
+// A learner's run through one exercise; `step` is called after every action.
+struct ScriptedRun {
+    FormId id;
+    QList<double> draws;
+    std::function<void(Form*, const std::function<void()>& step)> script;
+    QStringList spoken;  // with Read aloud ticked
+};
+
+double sentenceDraw(int item) { return (item + 0.5) / 6.0; }
+double verbDraw(int item) { return (item + 0.5) / 24.0; }
+
+const ScriptedRun Runs[] = {
+    {FormId::h02d1,
+     {sentenceDraw(1), sentenceDraw(4), sentenceDraw(0)},
+     [](Form* f, const std::function<void()>& step) {
+         auto* w = static_cast<h02d1*>(f);
+         click(w->Modelo);
+         step();
+         click(w->Comenzar);
+         step();
+         click(w->Solución);
+         step();
+         click(w->Text1);
+         typeAndEnter(QStringLiteral("a taxi a fa alatt"));  // capital, full stop, wrong
+         step();
+         w->Text1->clear();
+         typeAndEnter(QStringLiteral("a taxi a fa alatt van"));
+         step();
+         typeAndEnter(QStringLiteral("A kulcs a telefon f0l0tt van."));
+         step();
+     },
+     {QStringLiteral("Az asztal az ajt\u00f3 mellett van."), QStringLiteral("A taxi a fa alatt van."),
+      QStringLiteral("A taxi a fa alatt van."), QStringLiteral("A kulcs a telefon f\u00f6l\u00f6tt van.")}},
+    {FormId::h02d2,
+     {verbDraw(3), verbDraw(14), verbDraw(0)},
+     [](Form* f, const std::function<void()>& step) {
+         auto* w = static_cast<h02d2*>(f);
+         click(w->Command1);
+         step();
+         click(w->Command4);
+         step();
+         typeAndEnter(QStringLiteral("ok"));
+         step();
+         w->Text2->clear();
+         typeAndEnter(QStringLiteral("ek"));
+         step();
+         typeAndEnter(QStringLiteral("sz"));
+         step();
+     },
+     {QStringLiteral("besz\u00e9lek"), QStringLiteral("besz\u00e9lek"), QStringLiteral("\u00f6r\u00fclsz")}},
+    {FormId::h02d3,
+     {},
+     [](Form* f, const std::function<void()>& step) {
+         auto* w = static_cast<h02d3*>(f);
+         click(w->Command1);
+         step();
+         typeAndEnter(QStringLiteral("fent"));
+         step();
+         click(w->Command4);
+         step();
+         typeKeys(QStringLiteral("bent"));
+         pressKey(Qt::Key_Tab);  // checked on leaving
+         step();
+         typeAndEnter(QStringLiteral("itt"));  // wrong
+         step();
+         w->Text1[2]->clear();
+         click(w->Text1[3]);
+         click(w->Command4);
+         step();
+     },
+     {QStringLiteral("fent"), QStringLiteral("bent"), QStringLiteral("bent"),
+      QStringLiteral("mellett, el\u0151tt, m\u00f6g\u00f6tt")}},
+    {FormId::h02d4,
+     {},
+     [](Form* f, const std::function<void()>& step) {
+         auto* w = static_cast<h02d4*>(f);
+         click(w->Command1);
+         step();
+         typeAndEnter(QStringLiteral("vagyok"));
+         step();
+         typeAndEnter(QStringLiteral("0k"));
+         step();
+         click(w->Text2);
+         QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
+         typeKeys(QStringLiteral("franci'"));
+         click(w->Text1[5]);
+         typeAndEnter(QStringLiteral("ul"));
+         step();
+         click(w->Command4);
+         step();
+         click(w->Text1[9]);
+         pressKey(Qt::Key_Return);
+         step();
+         typeAndEnter(QStringLiteral("ul"));  // gap 10 after "itt angol": right
+         step();
+     },
+     {QStringLiteral("vagyok"), QStringLiteral("\u00fcl\u00f6k"), QStringLiteral("franci\u00e1ul"),
+      QStringLiteral("magyarul"), QStringLiteral("besz\u00e9l"), QStringLiteral("angolul")}},
+};
+
+// Stands in for the sound server: keeps what each opened output is given, and can hold writes
+// back as a full buffer does.
+struct SoundLog {
+    struct Output {
+        std::vector<short> written;
+        int discards = 0;
+        bool finished = false;
+    };
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = false;
+    int waitingWrites = 0;
+    std::vector<Output> outputs;  // the first is the check for a device
+    std::thread::id speakingThread;
+    QString refusal;  // opening fails with this reason
+
+    template <class F> auto read(F f)
+    {
+        const std::lock_guard lock(mutex);
+        return f();
+    }
+    void release()
+    {
+        read([this] { holding = false; });
+        released.notify_all();
+    }
+};
+
+class LoggedOutput final : public SoundOutput {
+public:
+    LoggedOutput(SoundLog& log, size_t index) : log_(log), index_(index) {}
+    bool write(const short* samples, int count) override
+    {
+        std::unique_lock lock(log_.mutex);
+        ++log_.waitingWrites;
+        log_.released.wait(lock, [this] { return !log_.holding; });
+        --log_.waitingWrites;
+        auto& written = log_.outputs[index_].written;
+        written.insert(written.end(), samples, samples + count);
+        return true;
+    }
+    void discard() override { log_.read([this] { ++log_.outputs[index_].discards; }); }
+    void finish() override { log_.read([this] { log_.outputs[index_].finished = true; }); }
+
+private:
+    SoundLog& log_;
+    size_t index_;
+};
+
+SoundOutputFactory outputTo(SoundLog& log)
+{
+    return [&log](int, QString* whyNot) -> std::unique_ptr<SoundOutput> {
+        const std::lock_guard lock(log.mutex);
+        log.speakingThread = std::this_thread::get_id();
+        if (!log.refusal.isEmpty()) {
+            *whyNot = log.refusal;
+            return nullptr;
+        }
+        log.outputs.emplace_back();
+        return std::make_unique<LoggedOutput>(log, log.outputs.size() - 1);
+    };
+}
+
+// Installed for a scope, then no speech service again.
+struct InstalledSink {
+    explicit InstalledSink(SpeechSink* sink) { speech::setSink(sink); }
+    ~InstalledSink() { speech::setSink(nullptr); }
+};
+
+double seconds(const std::vector<short>& samples, int rate) { return double(samples.size()) / rate; }
+
+// The voice varies a little from one reading to the next, never by more than this.
+bool sameLength(size_t a, size_t b) { return std::abs(double(a) - double(b)) <= 0.06 * double(b); }
+
+double rms(const std::vector<short>& samples)
+{
+    double sum = 0;
+    for (short s : samples)
+        sum += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
+}
+
+class TestSpeech : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        applyProgramLook();
+        registerProgramForms();
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<FormId>("id");
+        QTest::newRow("exercise 1") << FormId::h02d1;
+        QTest::newRow("exercise 2") << FormId::h02d2;
+        QTest::newRow("exercise 3") << FormId::h02d3;
+        QTest::newRow("exercise 4") << FormId::h02d4;
+    }
+
+    void itemBelowOnTopUnticked_data() { windows_data(); }
+    void itemBelowOnTopUnticked()
+    {
+        QFETCH(FormId, id);
+        ProgramSession session;
+        RecordingSpeech speech;
+        Form* w = openWindow(id);
+        QVERIFY(w);
+        QAction* item = itemOf(w);
+        QVERIFY(item);
+        auto* options = qobject_cast<QMenu*>(item->associatedObjects().value(0));
+        QVERIFY(options);
+        QCOMPARE(options->actions(),
+                 QList<QAction*>({w->findChild<QAction*>(QStringLiteral("mnuOntop")), item}));
+        QCOMPARE(item->text(), QStringLiteral("&Read aloud\tF5"));
+        QVERIFY(item->isCheckable() && !item->isChecked() && item->isEnabled());
+        QVERIFY(item->statusTip().contains(QStringLiteral("F5 says the last one again")));
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(accessible);
+        QCOMPARE(QAccessible::queryAccessibleInterface(options)->child(1), accessible);
+        QCOMPARE(accessible->parent(), QAccessible::queryAccessibleInterface(options));
+        QCOMPARE(accessible->role(), QAccessible::MenuItem);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Read aloud"));
+        QCOMPARE(accessible->text(QAccessible::Description), item->statusTip());
+        QVERIFY(accessible->state().checkable && !accessible->state().checked && !accessible->state().disabled);
+        tick(w);
+        QVERIFY(item->isChecked() && accessible->state().checked);
+        QVERIFY(speech.said.isEmpty());
+    }
+
+    void itemDisabledWithTheReason_data() { windows_data(); }
+    void itemDisabledWithTheReason()
+    {
+        QFETCH(FormId, id);
+        ProgramSession session;
+        RecordingSpeech speech;
+        speech.reason = QStringLiteral("Reading aloud needs a sound device, and none is available.");
+        Form* w = openWindow(id);
+        QAction* item = itemOf(w);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(item->statusTip(), speech.reason);
+        QCOMPARE(accessible->text(QAccessible::Description), speech.reason);
+        QVERIFY(accessible->state().disabled);
+        item->trigger();
+        QVERIFY(!item->isChecked());
+
+        // A voice found later enables it; one lost while ticked unticks it and says why.
+        speech.setUnavailable(QString());
+        QVERIFY(item->isEnabled());
+        tick(w);
+        speech.setUnavailable(QStringLiteral("gone"));
+        QVERIFY(!item->isEnabled() && !item->isChecked());
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("gone"));
+    }
+
+    void repeatKeyAndStopping()
+    {
+        ProgramSession session;
+        RecordingSpeech speech;
+        Form* w = openWindow(FormId::h02d3);
+        ReadAloud* readAloud = readAloudOf(w);
+        QTest::keyClick(w, Qt::Key_F5);
+        readAloud->speak(QStringLiteral("fent"));
+        QVERIFY(speech.said.isEmpty());  // unticked: nothing, and nothing to repeat
+
+        tick(w);
+        QTest::keyClick(w, Qt::Key_F5);
+        QVERIFY(speech.said.isEmpty());
+        readAloud->speak(QStringLiteral("fent"));
+        click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);  // from a gap as from anywhere
+        QCOMPARE(speech.said, QStringList({"fent", "fent"}));
+
+        tick(w);  // unticked: stops at once, and the key is silent
+        QCOMPARE(speech.events.last(), QStringLiteral("stop"));
+        QTest::keyClick(w, Qt::Key_F5);
+        readAloud->speak(QStringLiteral("bent"));
+        QCOMPARE(speech.said.size(), 2);
+
+        tick(w);
+        QTest::keyClick(w, Qt::Key_F5);
+        QCOMPARE(speech.said.last(), QStringLiteral("fent"));
+        forms::unload(w);  // closing the window stops it
+        QCOMPARE(speech.events.last(), QStringLiteral("stop"));
+    }
+
+    void anotherWindowLeavesTheSpeechAlone()
+    {
+        ProgramSession session;
+        RecordingSpeech speech;
+        Form* three = openWindow(FormId::h02d3);
+        Form* four = openWindow(FormId::h02d4);
+        tick(four);
+        readAloudOf(four)->speak(QStringLiteral("vagyok"));
+        forms::unload(three);
+        settle();
+        QCOMPARE(speech.events, QStringList({"say vagyok"}));
+    }
+
+    void sameRunWithReadAloudOnAndOff_data()
+    {
+        QTest::addColumn<int>("run");
+        QTest::newRow("exercise 1") << 0;
+        QTest::newRow("exercise 2") << 1;
+        QTest::newRow("exercise 3") << 2;
+        QTest::newRow("exercise 4") << 3;
+    }
+    void sameRunWithReadAloudOnAndOff()
+    {
+        QFETCH(int, run);
+        const ScriptedRun& r = Runs[run];
+        QList<QStringList> states[2];
+        QStringList messages[2];
+        for (int on = 0; on < 2; ++on) {
+            ProgramSession session;
+            RecordingSpeech speech;
+            session.scriptDraws(r.draws);
+            Form* w = openWindow(r.id);
+            QVERIFY(w);
+            if (on)
+                tick(w);
+            r.script(w, [&] { states[on] << snapshot(w); });
+            messages[on] = session.feedback.events;
+            QCOMPARE(speech.said, on ? r.spoken : QStringList());
+        }
+        QVERIFY(!messages[0].isEmpty());
+        QCOMPARE(messages[1], messages[0]);
+        QCOMPARE(states[1].size(), states[0].size());
+        for (qsizetype i = 0; i < states[0].size(); ++i)
+            QCOMPARE(states[1][i], states[0][i]);
+    }
+
+    // The solution is heard while its message is open, not after the learner has closed it.
+    void solutionSpokenBeforeItsMessage_data()
+    {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("exercise 2") << FormId::h02d2 << QStringLiteral("\u00e1llok");
+        QTest::newRow("exercise 3") << FormId::h02d3 << QStringLiteral("fent");
+        QTest::newRow("exercise 4") << FormId::h02d4 << QStringLiteral("vagyok");
+    }
+    void solutionSpokenBeforeItsMessage()
+    {
+        QFETCH(FormId, id);
+        QFETCH(QString, spoken);
+        ProgramSession session;
+        RecordingSpeech speech;
+        session.scriptDraws({verbDraw(0)});
+        Form* w = openWindow(id);
+        tick(w);
+        click(w->findChild<QPushButton*>(QStringLiteral("Command1")));
+        QStringList heardWhileOpen;
+        session.feedback.onMessage = [&](const RecordedMessage&) { heardWhileOpen = speech.said; };
+        click(w->findChild<QPushButton*>(QStringLiteral("Command4")));
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QCOMPARE(heardWhileOpen, QStringList{spoken});
+    }
+
+    void lastRightAnswerSpokenBeforeCompletion()
+    {
+        ProgramSession session;
+        RecordingSpeech speech;
+        auto* w = static_cast<h02d3*>(openWindow(FormId::h02d3));
+        tick(w);
+        click(w->Command1);
+        QStringList heardWhileOpen;
+        session.feedback.onMessage = [&](const RecordedMessage&) { heardWhileOpen = speech.said; };
+        for (int gap = 0; gap < h02d3::GapCount; ++gap)
+            typeAndEnter(w->Answers1[gap]);
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QCOMPARE(heardWhileOpen.size(), h02d3::GapCount);
+        QCOMPARE(heardWhileOpen.last(), QStringLiteral("k\u00f6z\u00f6tt"));
+    }
+
+    // An ending alone is no word; each gap is heard as the word it completes.
+    void suffixGapsSpokenAsWholeWords()
+    {
+        ProgramSession session;
+        RecordingSpeech speech;
+        auto* w = static_cast<h02d4*>(openWindow(FormId::h02d4));
+        tick(w);
+        click(w->Command1);
+        session.feedback.onMessage = nullptr;
+        for (int gap = 0; gap < h02d4::GapCount; ++gap) {
+            w->CurrentGap = gap;
+            w->Command4_Click();
+        }
+        QCOMPARE(speech.said,
+                 QStringList({"vagyok", "\u00fcl\u00f6k", "\u00e1llok", "besz\u00e9lek", "besz\u00e9lsz",
+                              "franci\u00e1ul", "magyarul", "n\u00e9met\u00fcl", "besz\u00e9lek", "besz\u00e9l",
+                              "angolul", "besz\u00e9l", "angolul", "lengyel\u00fcl", "spanyolul", "arabul", "van",
+                              "v\u00e1r", "s\u00e9t\u00e1l", "v\u00e1rok", "s\u00e9t\u00e1lok", "Sietek"}));
+    }
+
+    // --- the voice ---------------------------------------------------------------------------
+
+    void synthesisesEachExercise_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exercise 1") << QStringLiteral("A taxi\u00e1llom\u00e1s a p\u00e1lyaudvar el\u0151tt van.");
+        QTest::newRow("exercise 2") << QStringLiteral("besz\u00e9lek");
+        QTest::newRow("exercise 3") << QStringLiteral("mellett, el\u0151tt, m\u00f6g\u00f6tt");
+        QTest::newRow("exercise 4") << QStringLiteral("franci\u00e1ul");
+    }
+    void synthesisesEachExercise()
+    {
+        QFETCH(QString, text);
+        const HungarianVoice voice;
+        QCOMPARE(voice.unavailableReason(), QString());
+        QVERIFY(voice.sampleRate() >= 8000);
+        const std::vector<short> samples = voice.synthesise(text);
+        const double length = seconds(samples, voice.sampleRate());
+        // Between a fast and a very slow speaker: 30 to 250 ms a letter.
+        QVERIFY2(length > 0.03 * text.size() && length < 0.25 * text.size(), qPrintable(QString::number(length)));
+        QVERIFY2(rms(samples) > 500, qPrintable(QString::number(rms(samples))));
+    }
+
+    // The long vowels are letters of their own: heard longer, never as the short ones.
+    void longVowelsKeptApart_data()
+    {
+        QTest::addColumn<QString>("shortVowel");
+        QTest::addColumn<QString>("longVowel");
+        QTest::newRow("öt, őt") << QStringLiteral("\u00f6t") << QStringLiteral("\u0151t");
+        QTest::newRow("üt, űt") << QStringLiteral("\u00fct") << QStringLiteral("\u0171t");
+        QTest::newRow("tör, tőr") << QStringLiteral("t\u00f6r") << QStringLiteral("t\u0151r");
+        QTest::newRow("ö, ő typed with a combining accent")
+            << QStringLiteral("o\u0308t") << QStringLiteral("o\u030bt");
+    }
+    void longVowelsKeptApart()
+    {
+        QFETCH(QString, shortVowel);
+        QFETCH(QString, longVowel);
+        const HungarianVoice voice;
+        const std::vector<short> shortSound = voice.synthesise(shortVowel);
+        const std::vector<short> longSound = voice.synthesise(longVowel);
+        QVERIFY(!shortSound.empty());
+        QVERIFY2(seconds(longSound, voice.sampleRate()) > seconds(shortSound, voice.sampleRate()) + 0.02,
+                 qPrintable(QStringLiteral("%1 and %2 samples").arg(shortSound.size()).arg(longSound.size())));
+        QVERIFY(sameLength(voice.synthesise(longVowel.normalized(QString::NormalizationForm_C)).size(),
+                           longSound.size()));
+    }
+
+    void synthesisStopsWhenAsked()
+    {
+        const HungarianVoice voice;
+        const QString text = QStringLiteral("A szekr\u00e9ny az ablak \u00e9s az ajt\u00f3 k\u00f6z\u00f6tt van. ").repeated(20);
+        const size_t whole = voice.synthesise(text).size();
+        const size_t cut = voice.synthesise(text, [] { return true; }).size();
+        QVERIFY2(cut * 20 < whole, qPrintable(QStringLiteral("%1 of %2").arg(cut).arg(whole)));
+    }
+
+    void voiceOrSynthesiserMissing_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser" << "hu"
+                                        << "Reading aloud needs the speech synthesiser espeak-ng, which is not "
+                                           "installed (Debian package libespeak-ng1).";
+        QTest::newRow("no Hungarian voice")
+            << "espeak-ng" << "tessora-no-such-voice"
+            << "Reading aloud needs a Hungarian voice, and espeak-ng has none installed.";
+    }
+    void voiceOrSynthesiserMissing()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, voice);
+        QFETCH(QString, reason);
+        const HungarianVoice missing(library, voice);
+        QCOMPARE(missing.unavailableReason(), reason);
+        QVERIFY(missing.synthesise(QStringLiteral("van")).empty());
+        QVERIFY(!HungarianVoice().synthesise(QStringLiteral("van")).empty());  // the real one is unharmed
+    }
+
+    // --- the speaking thread -----------------------------------------------------------------
+
+    void speaksOnItsOwnThread()
+    {
+        SoundLog log;
+        SystemSpeech speech(outputTo(log));
+        std::thread::id startedOn;
+        speech.setOnSpeechStarted([&] { startedOn = std::this_thread::get_id(); });
+        QSignalSpy told(speech::availability(), &speech::Availability::changed);
+        QCOMPARE(speech.unavailableReason(), Looking);
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(speech.unavailableReason(), QString());
+
+        const QString text = QStringLiteral("A l\u00e1mpa az asztal f\u00f6l\u00f6tt van.");
+        speech.say(text);
+        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 2 && log.outputs[1].finished; }));
+        const size_t whole = HungarianVoice().synthesise(text).size();
+        QVERIFY(log.read([&] { return sameLength(log.outputs[1].written.size(), whole); }));
+        QVERIFY(startedOn != std::thread::id() && startedOn != std::this_thread::get_id());
+        QCOMPARE(startedOn, log.read([&] { return log.speakingThread; }));
+    }
+
+    void newTextCutsOffTheOld()
+    {
+        SoundLog log;
+        SystemSpeech speech(outputTo(log));
+        speech.unavailableReason();
+        QTRY_COMPARE(speech.unavailableReason(), QString());
+        log.read([&] { log.holding = true; });
+        speech.say(QStringLiteral("A taxi\u00e1llom\u00e1s a p\u00e1lyaudvar el\u0151tt van."));
+        QTRY_COMPARE(log.read([&] { return log.waitingWrites; }), 1);
+        const QString second = QStringLiteral("franci\u00e1ul");
+        speech.say(second);
+        log.release();
+        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 3 && log.outputs[2].finished; }));
+        log.read([&] {
+            QCOMPARE(log.outputs[1].discards, 1);
+            QVERIFY(!log.outputs[1].finished);
+        });
+        const size_t whole = HungarianVoice().synthesise(second).size();
+        QVERIFY(log.read([&] { return sameLength(log.outputs[2].written.size(), whole); }));
+    }
+
+    void stopCutsOff()
+    {
+        SoundLog log;
+        SystemSpeech speech(outputTo(log));
+        speech.unavailableReason();
+        QTRY_COMPARE(speech.unavailableReason(), QString());
+        log.read([&] { log.holding = true; });
+        speech.say(QStringLiteral("A templom a foly\u00f3 mellett van."));
+        QTRY_COMPARE(log.read([&] { return log.waitingWrites; }), 1);
+        speech.stop();
+        log.release();
+        QTRY_COMPARE(log.read([&] { return log.outputs[1].discards; }), 1);
+        QTest::qWait(50);
+        QVERIFY(log.read([&] { return log.outputs.size() == 2 && !log.outputs[1].finished; }));
+    }
+
+    void reportsWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("reason");
+        const QString noDevice = QStringLiteral("Reading aloud needs a sound device, and none is available.");
+        QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser" << "hu" << ""
+                                        << "Reading aloud needs the speech synthesiser espeak-ng, which is not "
+                                           "installed (Debian package libespeak-ng1).";
+        QTest::newRow("no Hungarian voice")
+            << "espeak-ng" << "tessora-no-such-voice" << ""
+            << "Reading aloud needs a Hungarian voice, and espeak-ng has none installed.";
+        QTest::newRow("no sound device") << "espeak-ng" << "hu" << noDevice << noDevice;
+    }
+    // What the learner sees: the item of an open window disabled, first while the voice is
+    // looked for, then with the reason.
+    void reportsWhatIsMissing()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, voice);
+        QFETCH(QString, refusal);
+        QFETCH(QString, reason);
+        ProgramSession session;
+        SoundLog log;
+        log.refusal = refusal;
+        SystemSpeech speech(outputTo(log), library, voice);
+        const InstalledSink installed(&speech);
+        QAction* item = itemOf(forms::show(FormId::h02d4));
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(item->statusTip(), Looking);
+        QTRY_COMPARE(item->statusTip(), reason);
+        QVERIFY(!item->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Description), reason);
+        speech.say(QStringLiteral("van"));  // nothing to speak with: no effect, no wait
+    }
+
+    void foundVoiceEnablesTheItem()
+    {
+        ProgramSession session;
+        SoundLog log;
+        SystemSpeech speech(outputTo(log));
+        const InstalledSink installed(&speech);
+        Form* w = openWindow(FormId::h02d1);
+        QTRY_VERIFY(itemOf(w)->isEnabled());
+        tick(w);
+        click(w->findChild<QPushButton*>(QStringLiteral("Modelo")));
+        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 2 && log.outputs[1].finished; }));
+    }
+};
+
+QTEST_MAIN(TestSpeech)
+#include "test_speech.moc"
