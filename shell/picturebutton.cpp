@@ -20,10 +20,13 @@ void PictureButton::paintEvent(QPaintEvent*)
 
     const QRect inner = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const int shift = isDown() ? 1 : 0;
-    // The picture fills the left part at its own aspect; the caption takes the rest.
+    // The picture stands in the left part at its own size, shrunk at its own aspect only where it
+    // would not fit (so a small one stays sharp); the caption takes the rest.
     QRect pictureRect(inner.left() + 2 + shift, inner.top() + shift, inner.height(), inner.height());
     if (!picture_.isNull()) {
-        const QSize fitted = picture_.size().scaled(pictureRect.size(), Qt::KeepAspectRatio);
+        const QSize own = picture_.deviceIndependentSize().toSize();
+        const QSize fitted = own.boundedTo(pictureRect.size()) == own ? own
+                                                                       : own.scaled(pictureRect.size(), Qt::KeepAspectRatio);
         const QRect target(pictureRect.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(target, picture_);
