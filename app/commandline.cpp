@@ -13,10 +13,15 @@ const QString versionName = QStringLiteral("version");
 // declared, hidden from the help, only so that the parser accepts them.
 void acceptQtOptions(QCommandLineParser& parser)
 {
-    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                     "style", "stylesheet", "qmljsdebugger", "display", "geometry",
-                                     "name", "title", "icon", "visual"};
+    const char* const withValue[] = {"platform",        "platformpluginpath",
+                                     "platformtheme",   "plugin",
+                                     "qwindowgeometry", "qwindowicon",
+                                     "qwindowtitle",    "session",
+                                     "style",           "stylesheet",
+                                     "qmljsdebugger",   "display",
+                                     "geometry",        "name",
+                                     "title",           "icon",
+                                     "visual"};
     const char* const flags[] = {"reverse", "widgetcount", "testability", "sync"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -36,13 +41,13 @@ CommandLine::CommandLine(const QStringList& arguments)
 {
     // Qt's options are written with one dash: -platform is one option, not -p -l -a ...
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.setApplicationDescription(QStringLiteral(
-        "Drill exercises of lesson 2 for learners of Hungarian.\n"
-        "Qt's own options, such as -platform and -style, are accepted too."));
-    parser_.addOption(QCommandLineOption({QStringLiteral("h"), helpName},
-                                         QStringLiteral("Shows this help and exits.")));
-    parser_.addOption(QCommandLineOption({QStringLiteral("v"), versionName},
-                                         QStringLiteral("Shows the version and exits.")));
+    parser_.setApplicationDescription(
+        QStringLiteral("Drill exercises of lesson 2 for learners of Hungarian.\n"
+                       "Qt's own options, such as -platform and -style, are accepted too."));
+    parser_.addOption(
+        QCommandLineOption({QStringLiteral("h"), helpName}, QStringLiteral("Shows this help and exits.")));
+    parser_.addOption(
+        QCommandLineOption({QStringLiteral("v"), versionName}, QStringLiteral("Shows the version and exits.")));
     acceptQtOptions(parser_);
 
     if (!parser_.parse(arguments))

@@ -252,10 +252,9 @@ void measureKeys(QLineEdit* box, char key, QChar letter, int count)
     for (int i = 0; i < count; ++i) {
         box->clear();
         bench()->idle(5);
-        samples.push_back(
-            timeAction([&] { QTest::keyClick(box, key); }, [&] { return box->text().endsWith(letter); },
-                       [&] { return box; })
-                .paintedMs);
+        samples.push_back(timeAction([&] { QTest::keyClick(box, key); }, [&] { return box->text().endsWith(letter); },
+                                     [&] { return box; })
+                              .paintedMs);
     }
     printMedian("key.painted", samples);
 }
@@ -270,10 +269,11 @@ void measureAnswers(const AnswerGap& gap, int count)
         BenchApp* app = bench();
         const int before = app->boxesShown();
         qint64 t0 = 0;
-        app->waitFor([&] { return app->boxesShown() > before; }, 5000, [&] {
-            t0 = nowNs();
-            enterInto(box);
-        });
+        app->waitFor([&] { return app->boxesShown() > before; }, 5000,
+                     [&] {
+                         t0 = nowNs();
+                         enterInto(box);
+                     });
         const bool shown = app->boxesShown() > before && app->lastBoxText() == gap.wrongMessage;
         QWidget* window = box->window();
         app->waitFor([&] { return !QApplication::activeModalWidget() && QApplication::activeWindow() == window; });
@@ -293,8 +293,7 @@ void measureAnswers(const AnswerGap& gap, int count)
         right.push_back(timeAction([&] { enterInto(box); },
                                    [&] {
                                        QWidget* f = window->focusWidget();
-                                       return !box->isEnabled() && f && f != box
-                                           && qobject_cast<QLineEdit*>(f);
+                                       return !box->isEnabled() && f && f != box && qobject_cast<QLineEdit*>(f);
                                    },
                                    [&] { return box; })
                             .paintedMs);

@@ -94,8 +94,8 @@ int driveProgram()
     for (int i = 0; i < 200; ++i) {
         const auto& step = cycle[i % 5];
         const FormId target = step.target;
-        const Timed t = timeNavigation(buttonNamed(at, QString::fromLatin1(step.button)),
-                                       [target] { return forms::find(target); });
+        const Timed t =
+            timeNavigation(buttonNamed(at, QString::fromLatin1(step.button)), [target] { return forms::find(target); });
         shown.push_back(t.doneMs);
         paint.push_back(t.paintedMs);
         at = forms::find(target);

@@ -14,7 +14,8 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i) {
         const int size = QString::fromLocal8Bit(argv[i]).toInt();
         if (!out.mkpath(QStringLiteral("%1x%1/apps").arg(size))
-            || !applicationIconPixmap(size).save(out.filePath(QStringLiteral("%1x%1/apps/org.example.tessora.png").arg(size))))
+            || !applicationIconPixmap(size).save(
+                out.filePath(QStringLiteral("%1x%1/apps/org.example.tessora.png").arg(size))))
             return 1;
     }
     return 0;

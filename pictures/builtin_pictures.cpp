@@ -10,21 +10,18 @@ namespace {
 
 // Every picture has a 1x and a 2x render. The 2x one is used on any screen with a ratio above 1
 // and marked as such, so it keeps the design size in device-independent pixels.
-int screenRatio()
-{
-    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
-}
+int screenRatio() { return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1; }
 
 // Decoded at each call: the pictures are small, and a learner's window loads only a few of them.
-QPixmap resourcePixmap(const QString &name, int ratio = screenRatio())
+QPixmap resourcePixmap(const QString& name, int ratio = screenRatio())
 {
-    QPixmap pixmap(QStringLiteral(":/pictures/") + name +
-                   (ratio == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    QPixmap pixmap(QStringLiteral(":/pictures/") + name
+                   + (ratio == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QPixmap> LoadBuiltInPicture(PictureKind kind, int number)
 {
@@ -38,12 +35,18 @@ std::optional<QPixmap> LoadBuiltInPicture(PictureKind kind, int number)
 QPixmap designPicture(DesignPicture which)
 {
     switch (which) {
-    case DesignPicture::LogoFrame1: return resourcePixmap(QStringLiteral("logo-1"));
-    case DesignPicture::LogoFrame2: return resourcePixmap(QStringLiteral("logo-2"));
-    case DesignPicture::LogoFrame3: return resourcePixmap(QStringLiteral("logo-3"));
-    case DesignPicture::Notepad: return resourcePixmap(QStringLiteral("notepad"));
-    case DesignPicture::SpeakingHead: return resourcePixmap(QStringLiteral("speaking-head"));
-    case DesignPicture::WritingHand: return resourcePixmap(QStringLiteral("writing-hand"));
+    case DesignPicture::LogoFrame1:
+        return resourcePixmap(QStringLiteral("logo-1"));
+    case DesignPicture::LogoFrame2:
+        return resourcePixmap(QStringLiteral("logo-2"));
+    case DesignPicture::LogoFrame3:
+        return resourcePixmap(QStringLiteral("logo-3"));
+    case DesignPicture::Notepad:
+        return resourcePixmap(QStringLiteral("notepad"));
+    case DesignPicture::SpeakingHead:
+        return resourcePixmap(QStringLiteral("speaking-head"));
+    case DesignPicture::WritingHand:
+        return resourcePixmap(QStringLiteral("writing-hand"));
     }
     return {};
 }
@@ -74,7 +77,4 @@ QPixmap applicationIconPixmap(int size)
 }
 
 // The hot spot is in device-independent pixels, so it holds for the 2x pointer too.
-QCursor pointingHandCursor()
-{
-    return QCursor(resourcePixmap(QStringLiteral("pointer")), 11, 0);
-}
+QCursor pointingHandCursor() { return QCursor(resourcePixmap(QStringLiteral("pointer")), 11, 0); }

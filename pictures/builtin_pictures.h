@@ -1,7 +1,8 @@
 #pragma once
-#include <optional>
 #include <QPixmap>
-class QIcon; class QCursor;
+#include <optional>
+class QIcon;
+class QCursor;
 
 enum class PictureKind { Bitmap, Icon };
 

@@ -17,7 +17,10 @@ void ClickablePicture::setPixmap(const QPixmap& picture)
     update();
 }
 
-QSize ClickablePicture::sizeHint() const { return picture_.isNull() ? QSize() : picture_.deviceIndependentSize().toSize(); }
+QSize ClickablePicture::sizeHint() const
+{
+    return picture_.isNull() ? QSize() : picture_.deviceIndependentSize().toSize();
+}
 
 void ClickablePicture::paintEvent(QPaintEvent*)
 {

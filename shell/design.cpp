@@ -118,8 +118,9 @@ void setBackColor(QWidget* w, const QColor& c)
 
 void setForeColor(QWidget* w, const QColor& c)
 {
-    const QPalette::ColorRole role =
-        isButton(w) ? QPalette::ButtonText : isTextBox(w) ? QPalette::Text : QPalette::WindowText;
+    const QPalette::ColorRole role = isButton(w)    ? QPalette::ButtonText
+                                     : isTextBox(w) ? QPalette::Text
+                                                    : QPalette::WindowText;
     QPalette p = w->palette();
     // A text box keeps its colour when disabled (a solved gap keeps its text colour); buttons and
     // labels grey out.
@@ -145,8 +146,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
-                  const QFont& font, Qt::Alignment horizontal, LabelLook look)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r, const QFont& font,
+                  Qt::Alignment horizontal, LabelLook look)
 {
     auto* l = new QLabel(caption, parent);
     placeControl(l, name, r, font);

@@ -38,8 +38,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 enum class LabelLook { Plain, Transparent, Bordered };
 // Labels wrap at their width like the design's labels; text starts at the top.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
-                  const QFont& font, Qt::Alignment horizontal = Qt::AlignLeft, LabelLook look = LabelLook::Plain);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r, const QFont& font,
+                  Qt::Alignment horizontal = Qt::AlignLeft, LabelLook look = LabelLook::Plain);
 
 // Names of members of control arrays, as in "Text1(3)".
 QString arrayName(const char* name, int index);

@@ -41,8 +41,7 @@ void ringDesktopBell()
         // Kept for the whole run: the sound system is connected once.
         static ca_context* const context = openContext();
         if (context)
-            ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Wrong answer",
-                            nullptr);
+            ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Wrong answer", nullptr);
         starting = false;
     }).detach();
 }

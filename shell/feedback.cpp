@@ -24,8 +24,8 @@ void fitTitle(QMessageBox& box)
     if (!grid)
         return;
     const QMargins margins = grid->contentsMargins();
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height() - margins.left()
-                      - margins.right();
+    const int width =
+        metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height() - margins.left() - margins.right();
     // The box sizes itself to its layout when shown, so the width goes in as a row of its own.
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());

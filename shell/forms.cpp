@@ -72,8 +72,7 @@ void keepAboveBackground(Form* form)
 
 }
 
-Form::Form(FormId id, Qt::WindowFlags flags)
-    : QMainWindow(nullptr, flags), id_(id), client_(new QWidget(this))
+Form::Form(FormId id, Qt::WindowFlags flags) : QMainWindow(nullptr, flags), id_(id), client_(new QWidget(this))
 {
     // One gate for every window, installed with the first.
     static const bool gateInstalled = [] {

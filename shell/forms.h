@@ -17,7 +17,7 @@ constexpr int FormCount = int(FormId::h02d4) + 1;
 // A window's own design: where it stands until its load places it and the size of its client area
 // (twips), the colours and the font its controls start from, and whether it keeps that size.
 struct WindowDesign {
-    TwipsRect rect;  // left, top, client width, client height
+    TwipsRect rect;                             // left, top, client width, client height
     std::optional<QColor> back = std::nullopt;  // the client area's; none: the system's
     std::optional<QColor> fore = std::nullopt;
     Face face = Face::MsSansSerif;

@@ -1,11 +1,11 @@
 #include "shell/frame.h"
 
-#include "shell/sobre.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
 #include "shell/ontop.h"
 #include "shell/readaloud.h"
+#include "shell/sobre.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,9 +13,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-const QString CharLegendText = QStringLiteral(
-    "\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
-    "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
+const QString CharLegendText =
+    QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
+                   "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
 
 namespace {
 
@@ -40,9 +40,8 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
 
     using Look = FrameDesign::GotoLabelLook;
     const bool centred = d.gotoLabelLook != Look::Default;
-    gotoLabel = makeLabel(window->client(), d.gotoLabel.name, QString::fromUtf8(d.gotoLabel.caption),
-                          d.gotoLabel.rect, designFont(Face::Arial, 12, FontStyle::Bold),
-                          centred ? Qt::AlignHCenter : Qt::AlignLeft,
+    gotoLabel = makeLabel(window->client(), d.gotoLabel.name, QString::fromUtf8(d.gotoLabel.caption), d.gotoLabel.rect,
+                          designFont(Face::Arial, 12, FontStyle::Bold), centred ? Qt::AlignHCenter : Qt::AlignLeft,
                           d.gotoLabelLook == Look::Transparent ? LabelLook::Transparent : LabelLook::Plain);
     if (d.gotoLabelLook == Look::Grey)
         setBackColor(gotoLabel, QColor(224, 224, 224));
@@ -51,8 +50,8 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
 
     for (int i = 0; i < 5; ++i) {
         gotoButtons[i] = frameButton(window, d.gotoButtons[i], gotoRow, d.whiteButtons);
-        gotoButtons[i]->setAccessibleName(QStringLiteral("Go to exercise %1")
-                                              .arg(QString::fromUtf8(d.gotoButtons[i].caption).remove('&')));
+        gotoButtons[i]->setAccessibleName(
+            QStringLiteral("Go to exercise %1").arg(QString::fromUtf8(d.gotoButtons[i].caption).remove('&')));
         // The buttons of the window's own exercise navigate nowhere (exercise 2 switches its
         // variant with them).
         if (formOf(Exercise(i)) != window->formId())
@@ -62,8 +61,7 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
 
     charButton = frameButton(window, d.charButton, topRow, false);
     legend = makeLabel(window->client(), d.legend.name, CharLegendText, d.legend.rect,
-                       designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter,
-                       LabelLook::Bordered);
+                       designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
     legend->setWordWrap(d.legendWraps);
     setBackColor(legend, QColor(255, 255, 255));
     setForeColor(legend, QColor(64, 64, 64));

@@ -12,7 +12,4 @@ hatter::hatter() : Form(FormId::hatter, Qt::Window)
     setGeometry(TwipsRect{1665, 1710, 7710, 5940}.toPixels());
 }
 
-void hatter::showForm()
-{
-    showMaximized();
-}
+void hatter::showForm() { showMaximized(); }

@@ -7,8 +7,8 @@
 class QWidget;
 
 // The values that drill variant 2 and the splash's end take.
-constexpr qint16 Variant2a = 2;  // persons shown by pronoun
-constexpr qint16 Variant2b = 3;  // persons shown by picture
+constexpr qint16 Variant2a = 2;   // persons shown by pronoun
+constexpr qint16 Variant2b = 3;   // persons shown by picture
 constexpr int SplashPending = 0;  // the about box opens as the splash
 constexpr int SplashOver = 1;
 

@@ -2,8 +2,7 @@
 
 #include <QLabel>
 
-QLabel* makePanel3D(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
-                    const QFont& font)
+QLabel* makePanel3D(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r, const QFont& font)
 {
     QLabel* panel = makeLabel(parent, name, caption, r, font, Qt::AlignHCenter);
     panel->setAlignment(Qt::AlignCenter);

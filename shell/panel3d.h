@@ -4,5 +4,4 @@
 
 class QLabel;
 
-QLabel* makePanel3D(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r,
-                    const QFont& font);
+QLabel* makePanel3D(QWidget* parent, const char* name, const QString& caption, const TwipsRect& r, const QFont& font);

@@ -25,8 +25,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     QRect pictureRect(inner.left() + 2 + shift, inner.top() + shift, inner.height(), inner.height());
     if (!picture_.isNull()) {
         const QSize own = picture_.deviceIndependentSize().toSize();
-        const QSize fitted = own.boundedTo(pictureRect.size()) == own ? own
-                                                                       : own.scaled(pictureRect.size(), Qt::KeepAspectRatio);
+        const QSize fitted =
+            own.boundedTo(pictureRect.size()) == own ? own : own.scaled(pictureRect.size(), Qt::KeepAspectRatio);
         const QRect target(pictureRect.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(target, picture_);

@@ -59,8 +59,7 @@ QString informationText()
 
 }
 
-sobre::sobre()
-    : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+sobre::sobre() : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("sobre"));
     setWindowTitle(QStringLiteral("  About Tessora!"));
@@ -98,15 +97,19 @@ sobre::sobre()
 
     // A little wider than designed, about the same centre: the metric-compatible face needs a few
     // pixels more for "Hungarian as a foreign language)" to stay on the second line.
-    Label5 = makeLabel(SSPanel1, "Label5", QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-                       {1020, 960, 3255, 615}, designFont(Face::TimesNewRoman, 12, FontStyle::Regular), Qt::AlignHCenter, LabelLook::Transparent);
+    Label5 =
+        makeLabel(SSPanel1, "Label5", QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+                  {1020, 960, 3255, 615}, designFont(Face::TimesNewRoman, 12, FontStyle::Regular), Qt::AlignHCenter,
+                  LabelLook::Transparent);
     setForeColor(Label5, black);
 
     Label1 = makeLabel(SSPanel1, "Label1", QStringLiteral("On the basis of the book: Tessora-tank\u00f6nyv  "),
-                       {360, 1680, 3975, 255}, designFont(Face::TimesNewRoman, 9, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
+                       {360, 1680, 3975, 255}, designFont(Face::TimesNewRoman, 9, FontStyle::Italic), Qt::AlignLeft,
+                       LabelLook::Transparent);
 
     Label4 = makeLabel(SSPanel1, "Label4", QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName),
-                       {360, 2040, 1455, 615}, designFont(Face::TimesNewRoman, 9, FontStyle::Regular), Qt::AlignLeft, LabelLook::Transparent);
+                       {360, 2040, 1455, 615}, designFont(Face::TimesNewRoman, 9, FontStyle::Regular), Qt::AlignLeft,
+                       LabelLook::Transparent);
     setForeColor(Label4, black);
 
     Label6 = makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"), {1920, 2760, 2775, 255},
@@ -120,7 +123,8 @@ sobre::sobre()
     Image2->setEnterClicks(true);
     Image2->setFocusPolicy(Qt::NoFocus);  // a focus stop in about mode only
     Image2->setAccessibleName(QStringLiteral("More information"));
-    Image2->setAccessibleDescription(QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
+    Image2->setAccessibleDescription(
+        QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
     connect(Image2, &ClickablePicture::clicked, this, &sobre::Image2_Click);
 
     // Lies over the panel, so it is made after it.

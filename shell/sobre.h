@@ -23,13 +23,13 @@ public:
     QLabel* Label4;
     QLabel* Label6;
     ClickablePicture* Image2;  // opens the information text
-    QPushButton* Command1;  // OK
+    QPushButton* Command1;     // OK
     // Hidden holders of the three logo frames.
     QLabel* Image3;
     QLabel* Image4;
     QLabel* Image5;
-    QTimer* Timer1;    // ends the splash
-    QTimer* Timer2;    // the logo animation
+    QTimer* Timer1;  // ends the splash
+    QTimer* Timer2;  // the logo animation
 
     void Command1_Click();
     void Image2_Click();

@@ -78,8 +78,8 @@ void setTopmost(QWidget* window, bool topmost)
     window->overrideWindowFlags(flags);
 #ifdef Q_OS_WIN
     if (window->testAttribute(Qt::WA_WState_Created))
-        SetWindowPos(reinterpret_cast<HWND>(window->winId()), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0,
-                     0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(reinterpret_cast<HWND>(window->winId()), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE);
 #else
     if (QWindow* handle = window->windowHandle())
         handle->setFlags(flags);

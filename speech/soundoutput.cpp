@@ -74,8 +74,8 @@ std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    pa_simple* stream = api->open(nullptr, "Tessora!", PA_STREAM_PLAYBACK, nullptr, "Read aloud", &format, nullptr,
-                                  &buffer, nullptr);
+    pa_simple* stream =
+        api->open(nullptr, "Tessora!", PA_STREAM_PLAYBACK, nullptr, "Read aloud", &format, nullptr, &buffer, nullptr);
     if (!stream) {
         *whyNot = QStringLiteral("Reading aloud needs a sound device, and none is available.");
         return nullptr;

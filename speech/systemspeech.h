@@ -17,8 +17,8 @@ class HungarianVoice;
 class SystemSpeech final : public QObject, public SpeechSink {
 public:
     // The synthesiser library and voice are named for tests, which ask for ones that are not there.
-    explicit SystemSpeech(SoundOutputFactory output = openSoundServer,
-                          QString library = QStringLiteral("espeak-ng"), QString voice = QStringLiteral("hu"));
+    explicit SystemSpeech(SoundOutputFactory output = openSoundServer, QString library = QStringLiteral("espeak-ng"),
+                          QString voice = QStringLiteral("hu"));
     // Cuts off what is being spoken and waits for the speaking thread to end.
     ~SystemSpeech() override;
 

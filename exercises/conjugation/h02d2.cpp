@@ -48,7 +48,6 @@ void clearPicture(QLabel* image)
     image->setAccessibleName(EmptyPictureName);
 }
 
-
 }
 
 h02d2::h02d2()
@@ -65,8 +64,8 @@ h02d2::h02d2()
     Label2 = makeLabel(client(), "Label2", QStringLiteral("2/a.  Put in the correct suffixes:"), {120, 600, 4215, 495},
                        designFont(Face::Arial, 12, FontStyle::Bold), Qt::AlignLeft, LabelLook::Transparent);
 
-    Label3 = makeLabel(client(), "Label3", QString(), {360, 960, 8535, 2535}, designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter,
-                       LabelLook::Bordered);
+    Label3 = makeLabel(client(), "Label3", QString(), {360, 960, 8535, 2535},
+                       designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
     setBackColor(Label3, QColor(255, 255, 255));
     Label3->setAccessibleName(QStringLiteral("Verb forms done"));
 
@@ -78,8 +77,8 @@ h02d2::h02d2()
     clearPicture(Image1);
     Image1->hide();
 
-    Label1 = makeLabel(client(), "Label1", QString(), {3000, 3840, 615, 495}, designFont(Face::MsSansSerif, 12, FontStyle::Bold), Qt::AlignHCenter,
-                       LabelLook::Bordered);
+    Label1 = makeLabel(client(), "Label1", QString(), {3000, 3840, 615, 495},
+                       designFont(Face::MsSansSerif, 12, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
     setBackColor(Label1, QColor(128, 255, 128));
     setForeColor(Label1, QColor(0, 0, 0));
     Label1->setAccessibleName(QStringLiteral("Pronoun"));
@@ -101,17 +100,20 @@ h02d2::h02d2()
     Text2->setAccessibleName(QStringLiteral("Ending"));
     Text2->setAccessibleDescription(QStringLiteral("Type the personal ending of the verb"));
 
-    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), {3840, 4560, 1215, 495}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
+    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), {3840, 4560, 1215, 495},
+                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
     Command2->setEnabled(false);
     setDefaultButton(Command2);
 
     Label5 = makeLabel(client(), "Label5",
                        QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
                                       "\"Plus\" button:"),
-                       {5160, 4320, 2895, 975}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
+                       {5160, 4320, 2895, 975}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), Qt::AlignHCenter,
+                       LabelLook::Bordered);
     setBackColor(Label5, QColor(192, 255, 192));
     Label5->hide();
-    Command9 = makeButton(client(), "Command9", QStringLiteral("&Plus"), {8160, 4680, 855, 615}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
+    Command9 = makeButton(client(), "Command9", QStringLiteral("&Plus"), {8160, 4680, 855, 615},
+                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
     Command9->hide();
 
     frame.setLegendFocusTarget(Text2);

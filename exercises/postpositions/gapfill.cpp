@@ -57,8 +57,8 @@ void GapFillWindow::buildText(std::span<const TextPart> text)
             control = makeLabel(client(), part.name, caption, part.rect, headingFont, part.alignment);
             break;
         case TextPart::Kind::Piece:
-            control = makeLabel(client(), part.name, caption, part.rect, pieceFont, part.alignment,
-                                LabelLook::Bordered);
+            control =
+                makeLabel(client(), part.name, caption, part.rect, pieceFont, part.alignment, LabelLook::Bordered);
             setBackColor(control, QColor(255, 255, 255));
             break;
         case TextPart::Kind::Gap:

@@ -46,9 +46,9 @@ public:
     void Command1_Click();  // Start, Restart
     void Command2_Click();  // Next: the check of the current gap
     void Command4_Click();  // Solution
-    void Oke();   // the current gap is right: close it, count it, complete or move on
-    void dodo();  // the move to the next open gap, around the ring
-    void Hiba();  // the current gap is wrong: beep, say so, back into the gap
+    void Oke();             // the current gap is right: close it, count it, complete or move on
+    void dodo();            // the move to the next open gap, around the ring
+    void Hiba();            // the current gap is wrong: beep, say so, back into the gap
 
 protected:
     GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text, const TwipsRect& next);

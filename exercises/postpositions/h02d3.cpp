@@ -81,17 +81,17 @@ QString howToText() { return howto::startText3() + NewLine + NewLine + howto::ke
 }
 
 h02d3::h02d3()
-    : GapFillWindow(FormId::h02d3, Design, Text, {3720, 4920, 1215, 495}), Command1(frame.start),
-      Command3(frame.close), Command4(frame.solution), Command5(frame.gotoButtons[0]),
-      Command6(frame.gotoButtons[1]), Command7(frame.gotoButtons[2]), Command10(frame.gotoButtons[3]),
-      Command8(frame.gotoButtons[4]), Command9(frame.charButton)
+    : GapFillWindow(FormId::h02d3, Design, Text, {3720, 4920, 1215, 495}), Command1(frame.start), Command3(frame.close),
+      Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
+      Command7(frame.gotoButtons[2]), Command10(frame.gotoButtons[3]), Command8(frame.gotoButtons[4]),
+      Command9(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d3"));
     applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
-    setFocusStops({Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Command9,
-                   Command10});
+    setFocusStops(
+        {Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Command9, Command10});
 }
 
 void h02d3::Form_Load()

@@ -38,7 +38,8 @@ const ControlDesign ExampleDesign{"Modelo", "&Example", {7320, 1800, 1335, 495}}
 const ControlDesign PlusDesign{"Plusd1", "&Plus", {7800, 4680, 855, 615}};
 const ControlDesign SolutionLabelDesign{"Label1", "", {600, 4200, 8055, 375}};
 const ControlDesign PromptDesign{
-    "Label2", " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+    "Label2",
+    " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
     {2760, 4680, 4935, 615}};
 const ControlDesign HeadingDesign{"Label4", "1. Make sentences:", {120, 720, 2535, 375}};
 const ControlDesign VariantNoteDesign{"Label5", "", {480, 1080, 1935, 375}};
@@ -54,10 +55,10 @@ QString howToText()
     return howto::startText1() + NewLine + howto::pictureText() + NewLine + NewLine + howto::keyboardText();
 }
 
-
 QPushButton* exerciseButton(QWidget* parent, const ControlDesign& d)
 {
-    return makeButton(parent, d.name, QString::fromUtf8(d.caption), d.rect, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
+    return makeButton(parent, d.name, QString::fromUtf8(d.caption), d.rect,
+                      designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
 }
 
 QLabel* exerciseLabel(QWidget* parent, const ControlDesign& d, const QFont& font, LabelLook look)
@@ -90,12 +91,13 @@ h02d1::h02d1()
     setBackColor(Label1, QColor(255, 255, 255));
     Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
     Label1->hide();
-    Label2 = exerciseLabel(area, PromptDesign, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), LabelLook::Bordered);
+    Label2 =
+        exerciseLabel(area, PromptDesign, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), LabelLook::Bordered);
     setBackColor(Label2, QColor(192, 255, 192));
-    Label4 = exerciseLabel(area, HeadingDesign, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold),
+    Label4 =
+        exerciseLabel(area, HeadingDesign, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold), LabelLook::Plain);
+    Label5 = exerciseLabel(area, VariantNoteDesign, designFont(Face::HTimesNewRoman, 9.75, FontStyle::Bold),
                            LabelLook::Plain);
-    Label5 = exerciseLabel(area, VariantNoteDesign,
-                           designFont(Face::HTimesNewRoman, 9.75, FontStyle::Bold), LabelLook::Plain);
 
     // The picture box frames the scene; the scene itself is what the learner clicks, or reaches by
     // Tab and presses Space on (Enter there still presses the default button).

@@ -30,14 +30,14 @@ public:
     QPushButton* Command4;  // go to 4
     QPushButton* Command5;  // Char
 
-    QPushButton* Siguiente;  // Next
-    QPushButton* Modelo;     // Example
-    QPushButton* Plusd1;     // Plus: the extended variant
-    QLabel* Label1;          // the solution
-    QLabel* Label2;          // the Plus prompt
-    QLabel* Label4;          // heading
-    QLabel* Label5;          // variant note
-    QFrame* Picture1;         // frames the scene
+    QPushButton* Siguiente;    // Next
+    QPushButton* Modelo;       // Example
+    QPushButton* Plusd1;       // Plus: the extended variant
+    QLabel* Label1;            // the solution
+    QLabel* Label2;            // the Plus prompt
+    QLabel* Label4;            // heading
+    QLabel* Label5;            // variant note
+    QFrame* Picture1;          // frames the scene
     ClickablePicture* Image1;  // the scene; pressed, it shows the nouns
     AnswerBox* Text1;
 

@@ -94,11 +94,10 @@ QString howToText() { return howto::startText3() + NewLine + NewLine + howto::ke
 }
 
 h02d4::h02d4()
-    : GapFillWindow(FormId::h02d4, Design, Text, {3840, 4680, 1095, 495}), Command1(frame.start),
-      Command3(frame.close), Command4(frame.solution), Command5(frame.gotoButtons[0]),
-      Command6(frame.gotoButtons[1]), Command7(frame.gotoButtons[2]), Command8(frame.gotoButtons[3]),
-      Command9(frame.gotoButtons[4]), Command10(frame.charButton),
-      Text2(client()->findChild<AnswerBox*>(QStringLiteral("Text2")))
+    : GapFillWindow(FormId::h02d4, Design, Text, {3840, 4680, 1095, 495}), Command1(frame.start), Command3(frame.close),
+      Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
+      Command7(frame.gotoButtons[2]), Command8(frame.gotoButtons[3]), Command9(frame.gotoButtons[4]),
+      Command10(frame.charButton), Text2(client()->findChild<AnswerBox*>(QStringLiteral("Text2")))
 {
     setObjectName(QStringLiteral("h02d4"));
     applyDesign({.rect = {2100, 2010, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
@@ -106,8 +105,8 @@ h02d4::h02d4()
     Command4->setEnabled(false);
     Text2->setAccessibleName(QStringLiteral("Stem before gap 6"));
     Text2->setAccessibleDescription(QStringLiteral("Part of the word that gap 6 completes; it can be changed"));
-    setFocusStops({Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Text2, Command10,
-                   Command9});
+    setFocusStops(
+        {Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Text2, Command10, Command9});
 }
 
 void h02d4::Form_Load()
@@ -127,7 +126,10 @@ void h02d4::postlista()
         Answers1[i] = QString::fromUtf8(SuffixAnswers[i]);
 }
 
-bool h02d4::isRightAnswer(int gap) const { return acceptsSuffix(gap, Text1[gap]->text(), Answers1[gap], Text2->text()); }
+bool h02d4::isRightAnswer(int gap) const
+{
+    return acceptsSuffix(gap, Text1[gap]->text(), Answers1[gap], Text2->text());
+}
 
 QString h02d4::solutionText(int gap) const { return suffixSolution(Answers1[gap]); }
 

@@ -4,9 +4,9 @@
 
 // UTF-8 text; "ő" is U+0151, "ö" is U+00F6. Gap 5 is judged by the compound rule; its entry
 // names the ending for Solution.
-const std::array<const char*, SuffixGapCount> SuffixAnswers{
-    "vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül", "ek", "",   "ul",
-    "",       "ul", "ül", "ul", "ul", "van", "",  "",   "ok", "ok", "ek"};
+const std::array<const char*, SuffixGapCount> SuffixAnswers{"vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül",
+                                                            "ek",     "",   "ul", "",   "ul", "ül", "ul", "ul",
+                                                            "van",    "",   "",   "ok", "ok", "ek"};
 
 const char* const CompoundStem = "francia";
 const char* const CompoundWord = "franciául";

@@ -19,14 +19,15 @@ namespace {
 struct Entry {
     QString label;
     QPixmap pixmap;
-    QSize shownSize; // before the sheet's scale
+    QSize shownSize;  // before the sheet's scale
 };
 
 std::vector<Entry> scenes()
 {
     std::vector<Entry> entries;
     for (int n = 2; n <= 18; ++n)
-        entries.push_back({QStringLiteral("bitmap %1").arg(n), *LoadBuiltInPicture(PictureKind::Bitmap, n), {240, 170}});
+        entries.push_back(
+            {QStringLiteral("bitmap %1").arg(n), *LoadBuiltInPicture(PictureKind::Bitmap, n), {240, 170}});
     return entries;
 }
 
@@ -38,12 +39,12 @@ std::vector<Entry> smallPictures()
         entries.push_back({QStringLiteral("icon %1").arg(n), person, {32, 32}});
         entries.push_back({QStringLiteral("%1 at 49").arg(n), person, {49, 49}});
     }
-    const std::pair<const char *, DesignPicture> design[] = {
-        {"logo 1", DesignPicture::LogoFrame1},   {"logo 2", DesignPicture::LogoFrame2},
-        {"logo 3", DesignPicture::LogoFrame3},   {"notepad", DesignPicture::Notepad},
-        {"head", DesignPicture::SpeakingHead},   {"hand", DesignPicture::WritingHand},
+    const std::pair<const char*, DesignPicture> design[] = {
+        {"logo 1", DesignPicture::LogoFrame1}, {"logo 2", DesignPicture::LogoFrame2},
+        {"logo 3", DesignPicture::LogoFrame3}, {"notepad", DesignPicture::Notepad},
+        {"head", DesignPicture::SpeakingHead}, {"hand", DesignPicture::WritingHand},
     };
-    for (const auto &[label, which] : design) {
+    for (const auto& [label, which] : design) {
         const QPixmap pixmap = designPicture(which);
         entries.push_back({QString::fromLatin1(label), pixmap, pixmap.deviceIndependentSize().toSize()});
     }
@@ -59,11 +60,11 @@ std::vector<Entry> smallPictures()
 }
 
 // Lays the entries out in rows no wider than `width`; returns the height used.
-int drawRows(QPainter *painter, const std::vector<Entry> &entries, int top, int width, int scale)
+int drawRows(QPainter* painter, const std::vector<Entry>& entries, int top, int width, int scale)
 {
     constexpr int gap = 12, labelHeight = 18;
     int x = gap, y = top, rowHeight = 0;
-    for (const Entry &e : entries) {
+    for (const Entry& e : entries) {
         const QSize size = e.shownSize * scale;
         const int cell = std::max(size.width(), 70);
         if (x + cell > width && x > gap) {
@@ -84,9 +85,9 @@ int drawRows(QPainter *painter, const std::vector<Entry> &entries, int top, int 
     return y + rowHeight + labelHeight + gap - top;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     const bool doubled = argc > 1 && qstrcmp(argv[1], "--2x") == 0;
     if (doubled)
@@ -104,13 +105,13 @@ int main(int argc, char *argv[])
     const std::vector<Entry> groups[] = {scenes(), smallPictures()};
 
     int height = 12;
-    for (const auto &group : groups)
+    for (const auto& group : groups)
         height += drawRows(nullptr, group, 0, width, scale);
     QImage sheet(width, height, QImage::Format_RGB32);
-    sheet.fill(QColor(150, 170, 195)); // not white, so transparent and white areas differ
+    sheet.fill(QColor(150, 170, 195));  // not white, so transparent and white areas differ
     QPainter painter(&sheet);
     int top = 12;
-    for (const auto &group : groups)
+    for (const auto& group : groups)
         top += drawRows(&painter, group, top, width, scale);
     painter.end();
     return sheet.save(args[1]) ? 0 : 1;

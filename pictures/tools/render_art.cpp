@@ -32,12 +32,13 @@ constexpr QRgb kOutline = 0xff000000;
 
 const std::map<QString, std::vector<QRgb>> kPalettes = {
     {"scene", {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(184, 136, 99), qRgb(0, 255, 0), qRgb(192, 192, 192)}},
-    {"vga16", {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
-               qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),
-               qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255),
-               qRgb(255, 255, 255)}},
-    {"dither", {qRgb(0, 0, 0), qRgb(0, 64, 0), qRgb(0, 128, 0), qRgb(0, 192, 0), qRgb(0, 255, 0),
-                qRgb(160, 255, 160), qRgb(255, 255, 255)}},
+    {"vga16",
+     {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128), qRgb(128, 0, 128),
+      qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0),
+      qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)}},
+    {"dither",
+     {qRgb(0, 0, 0), qRgb(0, 64, 0), qRgb(0, 128, 0), qRgb(0, 192, 0), qRgb(0, 255, 0), qRgb(160, 255, 160),
+      qRgb(255, 255, 255)}},
 };
 
 int distance(QRgb a, QRgb b)
@@ -46,7 +47,7 @@ int distance(QRgb a, QRgb b)
     return dr * dr + dg * dg + db * db;
 }
 
-QRgb nearest(const std::vector<QRgb> &palette, int r, int g, int b)
+QRgb nearest(const std::vector<QRgb>& palette, int r, int g, int b)
 {
     const QRgb c = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
     return *std::min_element(palette.begin(), palette.end(),
@@ -55,11 +56,11 @@ QRgb nearest(const std::vector<QRgb> &palette, int r, int g, int b)
 
 using Votes = std::map<QRgb, int>;
 
-Votes blockVotes(const QImage &big, int x, int y, const std::vector<QRgb> &palette)
+Votes blockVotes(const QImage& big, int x, int y, const std::vector<QRgb>& palette)
 {
     Votes votes;
     for (int dy = 0; dy < kScale; ++dy) {
-        const auto *line = reinterpret_cast<const QRgb *>(big.constScanLine(y * kScale + dy));
+        const auto* line = reinterpret_cast<const QRgb*>(big.constScanLine(y * kScale + dy));
         for (int dx = 0; dx < kScale; ++dx) {
             const QRgb p = line[x * kScale + dx];
             const QRgb c = qAlpha(p) < 128 ? kTransparent : nearest(palette, qRed(p), qGreen(p), qBlue(p));
@@ -69,15 +70,15 @@ Votes blockVotes(const QImage &big, int x, int y, const std::vector<QRgb> &palet
     return votes;
 }
 
-QRgb winner(const Votes &votes)
+QRgb winner(const Votes& votes)
 {
     return std::max_element(votes.begin(), votes.end(),
-                            [](const auto &a, const auto &b) { return a.second < b.second; })
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
 
 // `plain`, given when `big` is recoloured, is the drawing before that and decides the outline.
-QRgb majorityColour(const QImage &big, const QImage *plain, int x, int y, const std::vector<QRgb> &palette)
+QRgb majorityColour(const QImage& big, const QImage* plain, int x, int y, const std::vector<QRgb>& palette)
 {
     Votes votes = blockVotes(big, x, y, palette);
     if (!plain)
@@ -88,7 +89,7 @@ QRgb majorityColour(const QImage &big, const QImage *plain, int x, int y, const 
     return votes.empty() ? kOutline : winner(votes);
 }
 
-QRgb ditheredColour(const QImage &big, int x, int y, const std::vector<QRgb> &palette)
+QRgb ditheredColour(const QImage& big, int x, int y, const std::vector<QRgb>& palette)
 {
     static constexpr std::array<int, 16> bayer = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
     int r = 0, g = 0, b = 0;
@@ -105,17 +106,17 @@ QRgb ditheredColour(const QImage &big, int x, int y, const std::vector<QRgb> &pa
     return nearest(palette, r / n + offset, g / n + offset, b / n + offset);
 }
 
-QByteArray readFile(const QString &path)
+QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv); // SVG lettering needs the font database
+    QGuiApplication app(argc, argv);  // SVG lettering needs the font database
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     if (args.size() < 6 || args.size() > 7 || !kPalettes.contains(args[5])) {
@@ -134,9 +135,9 @@ int main(int argc, char *argv[])
         drawing.insert(end, readFile(args[6]));
     }
     const int width = args[3].toInt(), height = args[4].toInt();
-    const std::vector<QRgb> &palette = kPalettes.at(args[5]);
+    const std::vector<QRgb>& palette = kPalettes.at(args[5]);
     const bool dither = args[5] == "dither";
-    const auto render = [&](const QByteArray &source, QImage *image) {
+    const auto render = [&](const QByteArray& source, QImage* image) {
         QSvgRenderer svg(source);
         if (source.isEmpty() || !svg.isValid())
             return false;
@@ -151,7 +152,7 @@ int main(int argc, char *argv[])
         err << "render_art: cannot read " << args[1] << '\n';
         return 1;
     }
-    const QImage *plainOutlines = recoloured ? &outlines : nullptr;
+    const QImage* plainOutlines = recoloured ? &outlines : nullptr;
 
     std::vector<QRgb> pixels;
     pixels.reserve(size_t(width) * height);

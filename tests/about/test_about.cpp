@@ -39,7 +39,6 @@ int shownFrame(const sobre* s)
     return 0;
 }
 
-
 // Notes which frame the logo shows when the about box first becomes visible.
 class ShowWatcher : public QObject {
 public:
@@ -121,10 +120,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("SSPanel2") << "SSPanel2" << "T E S S O R A !";
-        QTest::newRow("Label5") << "Label5" << "(Magyar mint idegen nyelv     Hungarian as a foreign language)";
+        QTest::newRow("SSPanel2") << "SSPanel2"
+                                  << "T E S S O R A !";
+        QTest::newRow("Label5") << "Label5"
+                                << "(Magyar mint idegen nyelv     Hungarian as a foreign language)";
         QTest::newRow("Label1") << "Label1" << QStringLiteral("On the basis of the book: Tessora-tank\u00f6nyv  ");
-        QTest::newRow("Label6") << "Label6" << "For more information click here:";
+        QTest::newRow("Label6") << "Label6"
+                                << "For more information click here:";
     }
     void contentsCaptions()
     {

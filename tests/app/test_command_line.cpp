@@ -76,8 +76,8 @@ private slots:
         QTest::addColumn<QString>("err");
         const QString usage = QStringLiteral("Usage: \\S*tessora \\[options\\]\\n.*-h, --help.*-v, --version.*");
         QTest::newRow("--help") << QStringList{"--help"} << 0 << QString("(?s)" + usage) << QString();
-        QTest::newRow("--version") << QStringList{"--version"} << 0
-                                   << QStringLiteral("tessora " TESSORA_VERSION "\\n") << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("tessora " TESSORA_VERSION "\\n")
+                                   << QString();
         QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
                                  << QString("(?s)tessora: Unknown option 'bogus'\\.\\n\\n" + usage);
         QTest::newRow("a file") << QStringList{"-platform", "xcb", "notes.txt"} << 2 << QString()

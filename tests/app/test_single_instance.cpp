@@ -40,7 +40,10 @@ QProcessEnvironment environment(const QString& runtimeDir, const QString& displa
 
 // A private runtime directory of the test's own, as a session has.
 struct RuntimeDir {
-    RuntimeDir() { QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    RuntimeDir()
+    {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     QString endpoint() const { return singleInstance::endpoint(environment(dir.path(), QStringLiteral(":7"))); }
     QTemporaryDir dir;
 };
@@ -130,8 +133,9 @@ private slots:
         // Only this user may connect.
         const QFileInfo socketFile(runtime.endpoint());
         QVERIFY(socketFile.exists());
-        QCOMPARE(socketFile.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+        QCOMPARE(socketFile.permissions()
+                     & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                  QFileDevice::Permissions());
 
         SingleInstance second(runtime.endpoint());
@@ -157,7 +161,8 @@ private slots:
         QTest::newRow("the request and more") << QList<QByteArray>{request + "raise\n"} << true << 0;
         QTest::newRow("the request, then more") << QList<QByteArray>{request, "x"} << true << 0;
         QTest::newRow("a megabyte") << QList<QByteArray>{QByteArray(1 << 20, 'x')} << true << 0;
-        QTest::newRow("the request, a megabyte on") << QList<QByteArray>{request + QByteArray(1 << 20, '\n')} << true << 0;
+        QTest::newRow("the request, a megabyte on")
+            << QList<QByteArray>{request + QByteArray(1 << 20, '\n')} << true << 0;
         QTest::newRow("the request, left open") << QList<QByteArray>{request} << false << 0;
         QTest::newRow("the request in pieces") << QList<QByteArray>{request.left(4), request.mid(4)} << true << 1;
     }

@@ -20,19 +20,40 @@ namespace {
 const QString Solution = QStringLiteral("The correct solution is: ");
 
 // The drill's content as the learner sees it, written out independently of the window's tables.
-const QStringList VerbStems = {"\u00e1ll", "tanul", "v\u00e1r", "besz\u00e9l", "siet", "\u00fcl", "\u00f6r\u00fcl", "van"};
+const QStringList VerbStems = {"\u00e1ll", "tanul",   "v\u00e1r",       "besz\u00e9l",
+                               "siet",     "\u00fcl", "\u00f6r\u00fcl", "van"};
 const QStringList Pronouns = {"\u00e9n", "te", "\u0151"};
 const QStringList PersonNames = {"First person singular", "Second person singular", "Third person singular"};
 const QStringList Forms = {
-    "\u00e1llok", "tanulok", "v\u00e1rok", "besz\u00e9lek", "sietek", "\u00fcl\u00f6k", "\u00f6r\u00fcl\u00f6k", "vagyok",
-    "\u00e1llsz", "tanulsz", "v\u00e1rsz", "besz\u00e9lsz", "sietsz", "\u00fclsz", "\u00f6r\u00fclsz", "vagy",
-    "\u00e1ll", "tanul", "v\u00e1r", "besz\u00e9l", "siet", "\u00fcl", "\u00f6r\u00fcl", "van",
+    "\u00e1llok",
+    "tanulok",
+    "v\u00e1rok",
+    "besz\u00e9lek",
+    "sietek",
+    "\u00fcl\u00f6k",
+    "\u00f6r\u00fcl\u00f6k",
+    "vagyok",
+    "\u00e1llsz",
+    "tanulsz",
+    "v\u00e1rsz",
+    "besz\u00e9lsz",
+    "sietsz",
+    "\u00fclsz",
+    "\u00f6r\u00fclsz",
+    "vagy",
+    "\u00e1ll",
+    "tanul",
+    "v\u00e1r",
+    "besz\u00e9l",
+    "siet",
+    "\u00fcl",
+    "\u00f6r\u00fcl",
+    "van",
 };
 // The keys typed into the suffix box for each item ("0" types "ö").
 const QStringList EndingKeys = {
-    "ok", "ok", "ok", "ek", "ek", "0k", "0k", "ok",
-    "sz", "sz", "sz", "sz", "sz", "sz", "sz", "",
-    "", "", "", "", "", "", "", "",
+    "ok", "ok", "ok", "ek", "ek", "0k", "0k", "ok", "sz", "sz", "sz", "sz",
+    "sz", "sz", "sz", "",   "",   "",   "",   "",   "",   "",   "",   "",
 };
 
 // The draw that gives this item.
@@ -166,7 +187,7 @@ private slots:
         QTest::addColumn<QString>("form");
         const QStringList forms{"állok", "tanulok", "várok", "beszélek", "sietek", "ülök", "örülök", "vagyok",
                                 "állsz", "tanulsz", "vársz", "beszélsz", "sietsz", "ülsz", "örülsz", "vagy",
-                                "áll", "tanul", "vár", "beszél", "siet", "ül", "örül", "van"};
+                                "áll",   "tanul",   "vár",   "beszél",   "siet",   "ül",   "örül",   "van"};
         for (int item = 0; item < ConjugationItemCount; ++item)
             QTest::addRow("item %d", item) << item << forms[item];
     }
@@ -187,8 +208,10 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("2/a") << 2 << "2/a.  Put in the correct suffixes:" << " 2/a.";
-        QTest::newRow("2/b") << 3 << "2/b. Put in the correct suffixes:" << " 2/b.";
+        QTest::newRow("2/a") << 2 << "2/a.  Put in the correct suffixes:"
+                             << " 2/a.";
+        QTest::newRow("2/b") << 3 << "2/b. Put in the correct suffixes:"
+                             << " 2/b.";
     }
     void loadsIdleInItsVariant()
     {
@@ -233,8 +256,9 @@ private slots:
         QCOMPARE(w->Label1->accessibleName(), QStringLiteral("Pronoun"));
         QCOMPARE(w->Image1->accessibleName(), QStringLiteral("Person picture"));
 
-        QCOMPARE(focusStops(w->Command1, 13), QStringList({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
-                                     "Command6", "Command7", "Command8", "Command10", "Command9", "Command11"}));
+        QCOMPARE(focusStops(w->Command1, 13),
+                 QStringList({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5", "Command6",
+                              "Command7", "Command8", "Command10", "Command9", "Command11"}));
         // Tab passes the disabled Next and Solution by.
         QTest::keyClick(w->Command1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->Text1);
@@ -324,26 +348,45 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<bool>("right");
-        QTest::newRow("0 ok") << 0 << false << "" << "ok" << true;
-        QTest::newRow("0 capital") << 0 << false << "" << "Ok" << false;
-        QTest::newRow("0 spaces around") << 0 << false << "" << "  ok " << true;
-        QTest::newRow("0 space inside") << 0 << false << "" << "o k" << false;
-        QTest::newRow("5 mapped \u00f6") << 5 << false << "" << "0k" << true;
-        QTest::newRow("5 plain o") << 5 << false << "" << "ok" << false;
-        QTest::newRow("11 sz") << 11 << false << "" << "sz" << true;
-        QTest::newRow("7 vagy + ok") << 7 << true << "vagy" << "ok" << true;
-        QTest::newRow("7 vagyok in the stem box") << 7 << true << "vagyok" << "" << true;
-        QTest::newRow("7 vagyok in the ending box") << 7 << true << "" << "vagyok" << true;
-        QTest::newRow("7 spaced") << 7 << true << " vagy  " << " ok" << true;
-        QTest::newRow("7 van + ok") << 7 << false << "" << "ok" << false;
-        QTest::newRow("7 capital") << 7 << true << "Vagy" << "ok" << false;
-        QTest::newRow("15 vagy") << 15 << true << "vagy" << "" << true;
-        QTest::newRow("15 vagy in the ending box") << 15 << true << "" << "vagy" << true;
-        QTest::newRow("15 van + sz") << 15 << false << "" << "sz" << false;
-        QTest::newRow("23 van in the ending box") << 23 << true << "" << "van" << true;
-        QTest::newRow("23 stem emptied") << 23 << true << "" << "" << false;
+        QTest::newRow("0 ok") << 0 << false << ""
+                              << "ok" << true;
+        QTest::newRow("0 capital") << 0 << false << ""
+                                   << "Ok" << false;
+        QTest::newRow("0 spaces around") << 0 << false << ""
+                                         << "  ok " << true;
+        QTest::newRow("0 space inside") << 0 << false << ""
+                                        << "o k" << false;
+        QTest::newRow("5 mapped \u00f6") << 5 << false << ""
+                                         << "0k" << true;
+        QTest::newRow("5 plain o") << 5 << false << ""
+                                   << "ok" << false;
+        QTest::newRow("11 sz") << 11 << false << ""
+                               << "sz" << true;
+        QTest::newRow("7 vagy + ok") << 7 << true << "vagy"
+                                     << "ok" << true;
+        QTest::newRow("7 vagyok in the stem box") << 7 << true << "vagyok"
+                                                  << "" << true;
+        QTest::newRow("7 vagyok in the ending box") << 7 << true << ""
+                                                    << "vagyok" << true;
+        QTest::newRow("7 spaced") << 7 << true << " vagy  "
+                                  << " ok" << true;
+        QTest::newRow("7 van + ok") << 7 << false << ""
+                                    << "ok" << false;
+        QTest::newRow("7 capital") << 7 << true << "Vagy"
+                                   << "ok" << false;
+        QTest::newRow("15 vagy") << 15 << true << "vagy"
+                                 << "" << true;
+        QTest::newRow("15 vagy in the ending box") << 15 << true << ""
+                                                   << "vagy" << true;
+        QTest::newRow("15 van + sz") << 15 << false << ""
+                                     << "sz" << false;
+        QTest::newRow("23 van in the ending box") << 23 << true << ""
+                                                  << "van" << true;
+        QTest::newRow("23 stem emptied") << 23 << true << ""
+                                         << "" << false;
         for (int item = 0; item < 24; ++item)
-            QTest::addRow("%d empty ending", item) << item << false << "" << "" << (item >= 16);
+            QTest::addRow("%d empty ending", item) << item << false << ""
+                                                   << "" << (item >= 16);
     }
     void answerCheck()
     {

@@ -20,10 +20,10 @@ private slots:
         const struct {
             int typed, code;
             char16_t letter;
-        } rows[] = {{39, 225, u'\u00e1'},  {59, 233, u'\u00e9'},  {96, 237, u'\u00ed'},  {92, 251, u'\u0171'},
-                    {91, 245, u'\u0151'},  {45, 252, u'\u00fc'},  {48, 246, u'\u00f6'},  {93, 250, u'\u00fa'},
-                    {61, 243, u'\u00f3'},  {34, 193, u'\u00c1'},  {58, 201, u'\u00c9'},  {126, 205, u'\u00cd'},
-                    {124, 219, u'\u0170'}, {123, 213, u'\u0150'}, {95, 220, u'\u00dc'},  {41, 214, u'\u00d6'},
+        } rows[] = {{39, 225, u'\u00e1'},  {59, 233, u'\u00e9'},  {96, 237, u'\u00ed'}, {92, 251, u'\u0171'},
+                    {91, 245, u'\u0151'},  {45, 252, u'\u00fc'},  {48, 246, u'\u00f6'}, {93, 250, u'\u00fa'},
+                    {61, 243, u'\u00f3'},  {34, 193, u'\u00c1'},  {58, 201, u'\u00c9'}, {126, 205, u'\u00cd'},
+                    {124, 219, u'\u0170'}, {123, 213, u'\u0150'}, {95, 220, u'\u00dc'}, {41, 214, u'\u00d6'},
                     {125, 218, u'\u00da'}, {43, 211, u'\u00d3'}};
         for (const auto& r : rows)
             QTest::addRow("%c", char(r.typed)) << r.typed << r.code << QString(QChar(r.letter));
@@ -137,10 +137,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("trimmed");
-        QTest::newRow("spaces") << "  fent " << "fent";
-        QTest::newRow("only spaces") << "   " << "";
-        QTest::newRow("tab and line break stay") << "\tfent\n " << "\tfent\n";
-        QTest::newRow("inner spaces stay") << " a  b " << "a  b";
+        QTest::newRow("spaces") << "  fent "
+                                << "fent";
+        QTest::newRow("only spaces") << "   "
+                                     << "";
+        QTest::newRow("tab and line break stay") << "\tfent\n "
+                                                 << "\tfent\n";
+        QTest::newRow("inner spaces stay") << " a  b "
+                                           << "a  b";
     }
     void trimmingRemovesOnlySpaces()
     {
@@ -154,10 +158,12 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("same");
         QTest::newRow("combining acute") << QStringLiteral("a\u0301ll") << QStringLiteral("\u00e1ll") << true;
-        QTest::newRow("combining double acute") << QStringLiteral("elo\u030btt") << QStringLiteral("el\u0151tt") << true;
-        QTest::newRow("o umlaut is not o double acute") << QStringLiteral("m\u00f6g\u00f6tt")
-                                                        << QStringLiteral("m\u0151g\u00f6tt") << false;
-        QTest::newRow("case counts") << "Fent" << "fent" << false;
+        QTest::newRow("combining double acute")
+            << QStringLiteral("elo\u030btt") << QStringLiteral("el\u0151tt") << true;
+        QTest::newRow("o umlaut is not o double acute")
+            << QStringLiteral("m\u00f6g\u00f6tt") << QStringLiteral("m\u0151g\u00f6tt") << false;
+        QTest::newRow("case counts") << "Fent"
+                                     << "fent" << false;
     }
     void answersCompareComposedForms()
     {

@@ -11,7 +11,7 @@
 
 namespace {
 
-QSet<QRgb> coloursOf(const QPixmap &pixmap)
+QSet<QRgb> coloursOf(const QPixmap& pixmap)
 {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     QSet<QRgb> colours;
@@ -23,13 +23,10 @@ QSet<QRgb> coloursOf(const QPixmap &pixmap)
 
 // The ratio the pictures must come at, from the environment the test was started in: the
 // offscreen screen has ratio 1, so only QT_SCALE_FACTOR can raise it.
-int expectedRatio()
-{
-    return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() > 1 ? 2 : 1;
-}
+int expectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() > 1 ? 2 : 1; }
 
 // A picture for the screen: the render at the expected ratio, the design size in device-independent pixels.
-void verifyScreenPicture(const QPixmap &picture, QSize designSize)
+void verifyScreenPicture(const QPixmap& picture, QSize designSize)
 {
     const int ratio = expectedRatio();
     QCOMPARE(picture.size(), designSize * ratio);
@@ -37,15 +34,14 @@ void verifyScreenPicture(const QPixmap &picture, QSize designSize)
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(designSize));
 }
 
-bool fullyOpaque(const QSet<QRgb> &colours)
+bool fullyOpaque(const QSet<QRgb>& colours)
 {
     return std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
 }
 
-} // namespace
+}  // namespace
 
-class TestPictures : public QObject
-{
+class TestPictures : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -142,9 +138,9 @@ void TestPictures::floorNumbersClearOfTheirFrame()
     const QImage scene = LoadBuiltInPicture(PictureKind::Bitmap, 18)->toImage().convertToFormat(QImage::Format_RGB32);
     const int ratio = expectedRatio();
     const QRgb black = qRgb(0, 0, 0);
-    const QPoint corner(22 * ratio, 26 * ratio); // the frame's top left corner
+    const QPoint corner(22 * ratio, 26 * ratio);  // the frame's top left corner
     QCOMPARE(scene.pixel(corner), black);
-    QPoint far = corner; // and its bottom right one, found along the outline
+    QPoint far = corner;  // and its bottom right one, found along the outline
     const auto outline = [&](QPoint p) { return scene.rect().contains(p) && scene.pixel(p) == black; };
     while (outline(far + QPoint(1, 0)))
         far.rx()++;
@@ -212,13 +208,13 @@ void TestPictures::applicationIcon()
     blocks = blocks.scaled(blocks.size() * expectedRatio());
     blocks.setDevicePixelRatio(expectedRatio());
     QCOMPARE(icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32), blocks);
-    const QList<QSize> sizes = icon.availableSizes(); // in device pixels
+    const QList<QSize> sizes = icon.availableSizes();  // in device pixels
     QVERIFY(sizes.contains(QSize(16, 16) * expectedRatio()) && sizes.contains(QSize(32, 32) * expectedRatio()));
     for (int size : {48, 256}) {
         const QImage large = applicationIconPixmap(size).toImage();
         QCOMPARE(large.size(), QSize(size, size));
         QCOMPARE(qAlpha(large.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(large.pixel(size / 2, size * 3 / 4)), 255); // the telephone body is drawn
+        QCOMPARE(qAlpha(large.pixel(size / 2, size * 3 / 4)), 255);  // the telephone body is drawn
     }
 }
 
@@ -228,7 +224,7 @@ void TestPictures::pointer()
     verifyScreenPicture(cursor.pixmap(), {32, 32});
     const QImage image = cursor.pixmap().toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(cursor.hotSpot(), QPoint(11, 0)); // device-independent, whatever the ratio
+    QCOMPARE(cursor.hotSpot(), QPoint(11, 0));  // device-independent, whatever the ratio
     QCOMPARE(qAlpha(image.pixel(cursor.hotSpot() * expectedRatio())), 255);
 }
 

@@ -28,18 +28,37 @@ private slots:
 
         const QString wayland = QStringLiteral("wayland");
         const QString xcbFirst = QStringLiteral("xcb;wayland");
-        QTest::newRow("Wayland session with XWayland") << wayland << "wayland-0" << ":0" << "" << QStringList() << xcbFirst;
-        QTest::newRow("compositor socket only") << "" << "wayland-0" << ":0" << "" << QStringList() << xcbFirst;
-        QTest::newRow("session type only") << wayland << "" << ":1" << "" << QStringList() << xcbFirst;
-        QTest::newRow("no XWayland: native") << wayland << "wayland-0" << "" << "" << QStringList() << "";
-        QTest::newRow("X11 session") << "x11" << "" << ":0" << "" << QStringList() << "";
-        QTest::newRow("user chose native Wayland") << wayland << "wayland-0" << ":0" << wayland << QStringList() << wayland;
-        QTest::newRow("user chose X11") << wayland << "wayland-0" << ":0" << "xcb" << QStringList() << "xcb";
-        QTest::newRow("-platform") << wayland << "wayland-0" << ":0" << "" << QStringList({"-platform", "wayland"}) << "";
-        QTest::newRow("--platform") << wayland << "wayland-0" << ":0" << "" << QStringList({"--platform", "wayland"})
-                                    << "";
-        QTest::newRow("other arguments") << wayland << "wayland-0" << ":0" << "" << QStringList({"-style", "fusion"})
-                                         << xcbFirst;
+        QTest::newRow("Wayland session with XWayland") << wayland << "wayland-0"
+                                                       << ":0"
+                                                       << "" << QStringList() << xcbFirst;
+        QTest::newRow("compositor socket only") << ""
+                                                << "wayland-0"
+                                                << ":0"
+                                                << "" << QStringList() << xcbFirst;
+        QTest::newRow("session type only") << wayland << ""
+                                           << ":1"
+                                           << "" << QStringList() << xcbFirst;
+        QTest::newRow("no XWayland: native") << wayland << "wayland-0"
+                                             << ""
+                                             << "" << QStringList() << "";
+        QTest::newRow("X11 session") << "x11"
+                                     << ""
+                                     << ":0"
+                                     << "" << QStringList() << "";
+        QTest::newRow("user chose native Wayland") << wayland << "wayland-0"
+                                                   << ":0" << wayland << QStringList() << wayland;
+        QTest::newRow("user chose X11") << wayland << "wayland-0"
+                                        << ":0"
+                                        << "xcb" << QStringList() << "xcb";
+        QTest::newRow("-platform") << wayland << "wayland-0"
+                                   << ":0"
+                                   << "" << QStringList({"-platform", "wayland"}) << "";
+        QTest::newRow("--platform") << wayland << "wayland-0"
+                                    << ":0"
+                                    << "" << QStringList({"--platform", "wayland"}) << "";
+        QTest::newRow("other arguments") << wayland << "wayland-0"
+                                         << ":0"
+                                         << "" << QStringList({"-style", "fusion"}) << xcbFirst;
     }
 
     void choice()

@@ -19,11 +19,11 @@ namespace {
 
 const QColor Open(255, 224, 192);
 const QColor Solved(255, 192, 128);
-const QString Completed = QStringLiteral(
-    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+const QString Completed =
+    QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 // What the learner types for each gap, on an English keyboard.
-const QStringList RightKeys{"fent", "bent", "ott", "mellett", "f0l0tt", "alatt",
-                            "el[tt", "mellett", "m0g0tt", "el[tt", "mellett", "k0z0tt"};
+const QStringList RightKeys{"fent",  "bent",    "ott",    "mellett", "f0l0tt",  "alatt",
+                            "el[tt", "mellett", "m0g0tt", "el[tt",   "mellett", "k0z0tt"};
 
 enum class Leave { Enter, AccessKey, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
 
@@ -33,12 +33,16 @@ h02d3* startExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02
 void leaveBy(h02d3* w, Leave way)
 {
     switch (way) {
-    case Leave::Enter: pressKey(Qt::Key_Return); break;
+    case Leave::Enter:
+        pressKey(Qt::Key_Return);
+        break;
     case Leave::AccessKey:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
         QTest::qWait(300);  // an access key clicks after a short delay
         break;
-    case Leave::Tab: pressKey(Qt::Key_Tab); break;
+    case Leave::Tab:
+        pressKey(Qt::Key_Tab);
+        break;
     case Leave::ClickNextGap: {
         // into an open gap other than the one the search will choose
         // (the chosen one itself when no other is open)
@@ -52,9 +56,15 @@ void leaveBy(h02d3* w, Leave way)
         }
         break;
     }
-    case Leave::ClickNext: click(w->Command2); break;
-    case Leave::ClickStart: click(w->Command1); break;
-    case Leave::ClickChar: click(w->Command9); break;
+    case Leave::ClickNext:
+        click(w->Command2);
+        break;
+    case Leave::ClickStart:
+        click(w->Command1);
+        break;
+    case Leave::ClickChar:
+        click(w->Command9);
+        break;
     }
 }
 
@@ -116,7 +126,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("one answer") << 0 << "The correct postposition is: fent";
         QTest::newRow("three answers") << 3 << "The correct postposition is: mellett / előtt / mögött";
-        QTest::newRow("two answers, the third table repeating the first") << 9 << "The correct postposition is: előtt / alatt";
+        QTest::newRow("two answers, the third table repeating the first")
+            << 9 << "The correct postposition is: előtt / alatt";
     }
     void solutionTexts()
     {
@@ -155,7 +166,8 @@ private slots:
         QCOMPARE(child<QLabel>(w, "Label1(17)")->text(), QStringLiteral("van."));
         QCOMPARE(child<QLabel>(w, "Label5")->text(), QStringLiteral("van."));
         QCOMPARE(child<QLabel>(w, "Label6")->text(), QStringLiteral("a szálloda"));
-        QCOMPARE(child<QLabel>(w, "Label2(0)")->text(), QStringLiteral("3. Put in the right adverbs or postpositions."));
+        QCOMPARE(child<QLabel>(w, "Label2(0)")->text(),
+                 QStringLiteral("3. Put in the right adverbs or postpositions."));
         QCOMPARE(child<QLabel>(w, "Label2(0)")->frameShape(), QFrame::NoFrame);
 
         QCOMPARE(w->Command2->text(), QStringLiteral("&Next"));
@@ -182,8 +194,16 @@ private slots:
         QStringList expected;
         for (int i = 0; i < 12; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command1" << "Command4" << "Command5" << "Command6" << "Command7" << "Command8"
-                 << "Command3" << "Command2" << "Command9" << "Command10";
+        expected << "Command1"
+                 << "Command4"
+                 << "Command5"
+                 << "Command6"
+                 << "Command7"
+                 << "Command8"
+                 << "Command3"
+                 << "Command2"
+                 << "Command9"
+                 << "Command10";
         QCOMPARE(order, expected);
     }
 
@@ -485,7 +505,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("messages");
         const QStringList wrong{"beep", "Sorry, it's wrong. Try again. Pay attention to the spelling too."};
-        QTest::newRow("wrong, Solution") << false << "Command4" << (wrong + QStringList{"The correct postposition is: fent"});
+        QTest::newRow("wrong, Solution") << false << "Command4"
+                                         << (wrong + QStringList{"The correct postposition is: fent"});
         QTest::newRow("right, Solution") << true << "Command4" << QStringList{"The correct postposition is: bent"};
         QTest::newRow("wrong, Char") << false << "Command9" << wrong;
         QTest::newRow("right, Char") << true << "Command9" << QStringList();

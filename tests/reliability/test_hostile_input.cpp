@@ -38,8 +38,8 @@ AnswerBox* openAnswerBox(FormId id, ProgramSession& session)
     activate(w);
     if (id == FormId::h02d2)
         w->findChild<QPushButton*>(QStringLiteral("Command5"))->setEnabled(false);
-    QPushButton* start = w->findChild<QPushButton*>(id == FormId::h02d1 ? QStringLiteral("Comenzar")
-                                                                        : QStringLiteral("Command1"));
+    QPushButton* start =
+        w->findChild<QPushButton*>(id == FormId::h02d1 ? QStringLiteral("Comenzar") : QStringLiteral("Command1"));
     start->click();
     return qobject_cast<AnswerBox*>(QApplication::focusWidget());
 }

@@ -38,16 +38,27 @@ Form* open(Scene scene)
     NewLine = QStringLiteral("\r\n");
     Form* w = nullptr;
     switch (scene) {
-    case Scene::Ex1: w = forms::show(FormId::h02d1); break;
+    case Scene::Ex1:
+        w = forms::show(FormId::h02d1);
+        break;
     case Scene::Ex2a:
         DrillVariant = 2;
         w = forms::show(FormId::h02d2);
         static_cast<h02d2*>(w)->Command5->setEnabled(false);
         break;
-    case Scene::Ex3: w = forms::show(FormId::h02d3); break;
-    case Scene::Ex4: w = forms::show(FormId::h02d4); break;
-    case Scene::Menu: w = forms::show(FormId::alap); break;
-    case Scene::About: openAboutBox(); w = forms::find(FormId::sobre); break;
+    case Scene::Ex3:
+        w = forms::show(FormId::h02d3);
+        break;
+    case Scene::Ex4:
+        w = forms::show(FormId::h02d4);
+        break;
+    case Scene::Menu:
+        w = forms::show(FormId::alap);
+        break;
+    case Scene::About:
+        openAboutBox();
+        w = forms::find(FormId::sobre);
+        break;
     }
     if (!w || !activate(w))
         return nullptr;
@@ -89,7 +100,8 @@ private slots:
         QTest::addColumn<Qt::Key>("accessKey");
         QTest::addColumn<FormId>("leadsTo");  // the window the click opens
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("exercise 1: Alt+3, Enter") << Scene::Ex1 << Qt::Key_3 << FormId::h02d3 << QStringList{Capital, FullStop, Wrong};
+        QTest::newRow("exercise 1: Alt+3, Enter")
+            << Scene::Ex1 << Qt::Key_3 << FormId::h02d3 << QStringList{Capital, FullStop, Wrong};
         QTest::newRow("exercise 2/a: Alt+3, Enter") << Scene::Ex2a << Qt::Key_3 << FormId::h02d3 << QStringList{Wrong};
         QTest::newRow("exercise 3: Alt+4, Enter") << Scene::Ex3 << Qt::Key_4 << FormId::h02d4 << QStringList{Wrong};
         QTest::newRow("exercise 4: Alt+3, Enter") << Scene::Ex4 << Qt::Key_3 << FormId::h02d3 << QStringList{Wrong};

@@ -43,20 +43,35 @@ struct Action {
 // from an access key comes due while the box is open.
 bool isRealBoxAction(int index) { return index / 100 % 5 == 4; }
 
-enum Kind { Type, TypeRight, Tab, Backtab, Enter, ClickButton, ClickBox, AccessKey, Menu, CloseWindow, AboutOk, KindCount };
+enum Kind {
+    Type,
+    TypeRight,
+    Tab,
+    Backtab,
+    Enter,
+    ClickButton,
+    ClickBox,
+    AccessKey,
+    Menu,
+    CloseWindow,
+    AboutOk,
+    KindCount
+};
 const int Weights[KindCount] = {20, 20, 10, 4, 16, 14, 6, 4, 4, 1, 2};
 
 QString describe(const Action& a)
 {
-    static const char* names[] = {"type", "type the right answer", "tab", "backtab", "enter", "click button", "click box", "access key",
-                                  "menu", "close window", "about ok"};
+    static const char* names[] = {"type",  "type the right answer", "tab",       "backtab",
+                                  "enter", "click button",          "click box", "access key",
+                                  "menu",  "close window",          "about ok"};
     return QStringLiteral("%1 #%2").arg(QLatin1String(names[a.kind])).arg(a.pick);
 }
 
 QStringList vocabulary()
 {
-    QStringList words = {"'", "\"", "[", "{", "0", ")", ";", ":", "=", "\\", "x", "  ", "fent ", " Fent",
-                         "francia", "franci'", "ul", "vagy", "ok", "sz", "ek", "ök", "el[tt", "m0g0tt", "alatt"};
+    QStringList words = {"'",  "\"", "[",  "{",     "0",     ")",       ";",       ":",  "=",
+                         "\\", "x",  "  ", "fent ", " Fent", "francia", "franci'", "ul", "vagy",
+                         "ok", "sz", "ek", "ök",    "el[tt", "m0g0tt",  "alatt"};
     for (const auto* table : {&PostpositionAnswers1, &PostpositionAnswers2, &PostpositionAnswers3})
         for (const char* answer : *table)
             words << QString::fromUtf8(answer);
@@ -171,8 +186,12 @@ private:
                 break;
             QPushButton* b = buttons.at(int(a.pick / 10 % buttons.size()));
             if (auto* gaps = qobject_cast<GapFillWindow*>(w))
-                click_ = ClickWatch{gaps, b, b->text(), gaps->frame.legend->isVisible(),
-                                    int(feedback_.messages.size()), gaps->SolvedCount};
+                click_ = ClickWatch{gaps,
+                                    b,
+                                    b->text(),
+                                    gaps->frame.legend->isVisible(),
+                                    int(feedback_.messages.size()),
+                                    gaps->SolvedCount};
             QTest::mouseClick(b, Qt::LeftButton);
             break;
         }
@@ -240,7 +259,8 @@ private:
             return;
         const int n = int(gaps->Text1.size());
         if (gaps->SolvedCount != n || completedRun_ == gaps)
-            error_ = QStringLiteral("a second or early completion message (solved %1 of %2)").arg(gaps->SolvedCount).arg(n);
+            error_ =
+                QStringLiteral("a second or early completion message (solved %1 of %2)").arg(gaps->SolvedCount).arg(n);
         completedRun_ = gaps;
     }
 
@@ -250,7 +270,8 @@ private:
     {
         const ClickWatch c = *std::exchange(click_, std::nullopt);
         if (!c.window || forms::find(c.window->formId()) != c.window)
-            return leavesTheWindow(c.caption) ? QString() : QStringLiteral("a click on %1 left the window").arg(c.caption);
+            return leavesTheWindow(c.caption) ? QString()
+                                              : QStringLiteral("a click on %1 left the window").arg(c.caption);
         if (leavesTheWindow(c.caption))
             return QStringLiteral("a click on %1 did not leave the window").arg(c.caption);
         if (!c.button->isEnabled() || c.button->text() != c.caption)
@@ -283,7 +304,8 @@ private:
         for (FormId id : {FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
             if (Form* f = forms::find(id); f && !Suffixes.contains(f->windowTitle().mid(BaseTitle.size())))
                 return QStringLiteral("title %1").arg(f->windowTitle());
-        if (!TitleText.isEmpty() && (!TitleText.startsWith(BaseTitle) || !Suffixes.contains(TitleText.mid(BaseTitle.size()))))
+        if (!TitleText.isEmpty()
+            && (!TitleText.startsWith(BaseTitle) || !Suffixes.contains(TitleText.mid(BaseTitle.size()))))
             return QStringLiteral("TitleText %1").arg(TitleText);
 
         if (auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow())) {
@@ -301,7 +323,9 @@ private:
             const bool accomplished = two->SolvedCount == 0 && done.size() == h02d2::ItemCount;
             if (!accomplished && (done.size() != two->SolvedCount || emptied != two->SolvedCount))
                 return QStringLiteral("exercise 2: %1 solved, %2 listed, %3 stems done")
-                    .arg(two->SolvedCount).arg(done.size()).arg(emptied);
+                    .arg(two->SolvedCount)
+                    .arg(done.size())
+                    .arg(emptied);
             if (QSet<QString>(done.begin(), done.end()).size() != done.size())
                 return QStringLiteral("exercise 2: an item came twice in one run");
         }
@@ -321,8 +345,8 @@ private:
     static QString state()
     {
         QStringList open;
-        for (FormId id : {FormId::sobre, FormId::alap, FormId::hatter, FormId::h02d1, FormId::h02d2, FormId::h02d3,
-                          FormId::h02d4})
+        for (FormId id :
+             {FormId::sobre, FormId::alap, FormId::hatter, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
             if (Form* f = forms::find(id))
                 open << f->objectName();
         QWidget* focus = QApplication::focusWidget();
@@ -413,8 +437,8 @@ private slots:
         const quint32 seed = qEnvironmentVariableIsSet("TESSORA_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("TESSORA_SEED"))
                                  : QRandomGenerator::system()->generate();
-        const int count = qEnvironmentVariableIsSet("TESSORA_EVENTS") ? qEnvironmentVariableIntValue("TESSORA_EVENTS")
-                                                                       : 2500;
+        const int count =
+            qEnvironmentVariableIsSet("TESSORA_EVENTS") ? qEnvironmentVariableIntValue("TESSORA_EVENTS") : 2500;
         runSeed(seed, count);
     }
 
@@ -446,7 +470,8 @@ private:
         QStringList steps;
         for (const Action& a : actions)
             steps << describe(a);
-        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nafter: %3").arg(seed).arg(why, steps.join(QStringLiteral(", ")))));
+        QFAIL(
+            qPrintable(QStringLiteral("seed %1: %2\nafter: %3").arg(seed).arg(why, steps.join(QStringLiteral(", ")))));
     }
 };
 

@@ -1,13 +1,13 @@
 // Exercise 1 driven through its window: real key presses into the answer box, scripted draws.
 #include "exercises/sentences/h02d1.h"
 #include "input/answerbox.h"
-#include "shell/clickablepicture.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/alap.h"
+#include "shell/clickablepicture.h"
 #include "shell/design.h"
 #include "shell/hatter.h"
-#include "shell/picturebutton.h"
 #include "shell/module.h"
+#include "shell/picturebutton.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -39,22 +39,30 @@ const QStringList Sentences{
     QStringLiteral("A lépcső a lift mellett van."),
 };
 const QStringList Hints{
-    QStringLiteral("asztal, ajtó"),      QStringLiteral("taxi, fa"),
-    QStringLiteral("telefon, ágy, szekrény"), QStringLiteral("taxiállomás, pályaudvar"),
-    QStringLiteral("kulcs, telefon"),    QStringLiteral("fa, ház"),
-    QStringLiteral("lámpa, asztal"),     QStringLiteral("táska, asztal"),
-    QStringLiteral("taxi, szálloda"),    QStringLiteral("parkoló, szálloda"),
-    QStringLiteral("posta, szálloda"),   QStringLiteral("asztal, ablak"),
-    QStringLiteral("kép, ablak"),        QStringLiteral("szekrény, ablak, ajtó"),
-    QStringLiteral("híd, templom"),      QStringLiteral("templom, folyó"),
+    QStringLiteral("asztal, ajtó"),
+    QStringLiteral("taxi, fa"),
+    QStringLiteral("telefon, ágy, szekrény"),
+    QStringLiteral("taxiállomás, pályaudvar"),
+    QStringLiteral("kulcs, telefon"),
+    QStringLiteral("fa, ház"),
+    QStringLiteral("lámpa, asztal"),
+    QStringLiteral("táska, asztal"),
+    QStringLiteral("taxi, szálloda"),
+    QStringLiteral("parkoló, szálloda"),
+    QStringLiteral("posta, szálloda"),
+    QStringLiteral("asztal, ablak"),
+    QStringLiteral("kép, ablak"),
+    QStringLiteral("szekrény, ablak, ajtó"),
+    QStringLiteral("híd, templom"),
+    QStringLiteral("templom, folyó"),
     QStringLiteral("lépcső, lift"),
 };
 
 const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString FullStop = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
 const QString Wrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-const QString Accomplished = QStringLiteral(
-    "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
+const QString Accomplished =
+    QStringLiteral("This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
 const QString Beep = QStringLiteral("beep");
 
 // The r that draws this item among n.
@@ -149,8 +157,9 @@ private slots:
         QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(192, 255, 192));
         QCOMPARE(w->Text1->accessibleName(), QStringLiteral("Your sentence"));
 
-        QCOMPARE(focusStops(w->Comenzar, 9), QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Image1",
-                                     "Plusd1", "Text1", "Cerrar", "Command6"}));
+        QCOMPARE(focusStops(w->Comenzar, 9),
+                 QStringList({"Comenzar", "Siguiente", QStringLiteral("Soluci\u00f3n"), "Modelo", "Image1", "Plusd1",
+                              "Text1", "Cerrar", "Command6"}));
     }
 
     void nextTidiesThenChecks_data()
@@ -180,17 +189,14 @@ private slots:
         QTest::newRow("accents typed with the mapped keys")
             << 3 << "a taxi'llom's a p'lyaudvar el[tt van" << QStringList{Beep, Capital, FullStop}
             << QStringLiteral("A taxiállomás a pályaudvar előtt van.") << true;
-        QTest::newRow("\u00f6 for \u0151")
-            << 3 << "A taxi'llom's a p'lyaudvar el0tt van." << wrong
-            << QStringLiteral("A taxiállomás a pályaudvar elött van.") << false;
-        QTest::newRow("missing accent")
-            << 3 << "A taxiallomas a palyaudvar elott van." << wrong
-            << QStringLiteral("A taxiallomas a palyaudvar elott van.") << false;
+        QTest::newRow("\u00f6 for \u0151") << 3 << "A taxi'llom's a p'lyaudvar el0tt van." << wrong
+                                           << QStringLiteral("A taxiállomás a pályaudvar elött van.") << false;
+        QTest::newRow("missing accent") << 3 << "A taxiallomas a palyaudvar elott van." << wrong
+                                        << QStringLiteral("A taxiallomas a palyaudvar elott van.") << false;
         QTest::newRow("accented first letter")
             << 1 << "'gy" << QStringList{Beep, Capital, FullStop, Beep, Wrong} << QStringLiteral("Ágy.") << false;
-        QTest::newRow("\u0151 first")
-            << 1 << "[z  az  erd[ben" << QStringList{Beep, Capital, FullStop, Beep, Wrong}
-            << QStringLiteral("Őz az erdőben.") << false;
+        QTest::newRow("\u0151 first") << 1 << "[z  az  erd[ben" << QStringList{Beep, Capital, FullStop, Beep, Wrong}
+                                      << QStringLiteral("Őz az erdőben.") << false;
         QTest::newRow("digit first") << 1 << "1 taxi" << wrong << "1 taxi." << false;
     }
     void nextTidiesThenChecks()

@@ -84,8 +84,8 @@ bool clearOfText(const QWidget* control, const QRect& area)
     const auto* label = qobject_cast<const QLabel*>(control);
     if (!label)
         return false;
-    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
-                                                         label->text());
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(),
+                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
     return label->text().isEmpty() || !text.translated(label->pos()).intersects(area);
 }
 
@@ -186,12 +186,18 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("menu picture button") << "" << "Button3" << QColor(224, 224, 224);
-        QTest::newRow("menu End") << "" << "Command1" << QColor(255, 255, 255);
-        QTest::newRow("about OK") << "about" << "Command1" << QColor(192, 192, 192);
-        QTest::newRow("exercise 3 Close") << "Button3" << "Command3" << QColor(255, 255, 255);
-        QTest::newRow("exercise 2 Char") << "Button2" << "Command11" << QColor(192, 192, 192);
-        QTest::newRow("exercise 3 Next, disabled") << "Button3" << "Command2" << QColor(192, 192, 192);
+        QTest::newRow("menu picture button") << ""
+                                             << "Button3" << QColor(224, 224, 224);
+        QTest::newRow("menu End") << ""
+                                  << "Command1" << QColor(255, 255, 255);
+        QTest::newRow("about OK") << "about"
+                                  << "Command1" << QColor(192, 192, 192);
+        QTest::newRow("exercise 3 Close") << "Button3"
+                                          << "Command3" << QColor(255, 255, 255);
+        QTest::newRow("exercise 2 Char") << "Button2"
+                                         << "Command11" << QColor(192, 192, 192);
+        QTest::newRow("exercise 3 Next, disabled") << "Button3"
+                                                   << "Command2" << QColor(192, 192, 192);
     }
     void buttonFacesShowTheirColour()
     {

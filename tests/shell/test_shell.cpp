@@ -25,10 +25,7 @@ QPushButton* button(FormId id, const char* name)
     return f ? f->findChild<QPushButton*>(QString::fromUtf8(name)) : nullptr;
 }
 
-QAction* menuItem(FormId id, const char* name)
-{
-    return forms::find(id)->findChild<QAction*>(QString::fromUtf8(name));
-}
+QAction* menuItem(FormId id, const char* name) { return forms::find(id)->findChild<QAction*>(QString::fromUtf8(name)); }
 
 int loadedCount()
 {
@@ -85,8 +82,9 @@ private slots:
     {
         ProgramSession session;
         alap* menu = startToMenu();
-        QCOMPARE(menu->Label1->text(),
-                 QStringLiteral("Make sentences according to the              pictures in  spoken and/or written form. "));
+        QCOMPARE(
+            menu->Label1->text(),
+            QStringLiteral("Make sentences according to the              pictures in  spoken and/or written form. "));
         QCOMPARE(menu->Button1->geometry(), QRect(16, 88, 73, 42));
         QCOMPARE(menu->Command1->geometry(), QRect(152, 400, 81, 33));
         QCOMPARE(menu->client()->size(), QSize(399, 461));
@@ -140,11 +138,21 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("disabledOwn");
         QTest::addColumn<QString>("enabledOther");
-        QTest::newRow("1") << "Button1" << FormId::h02d1 << " 1." << "Command6" << "";
-        QTest::newRow("2a") << "Button2" << FormId::h02d2 << " 2/a." << "Command5" << "Command6";
-        QTest::newRow("2b") << "AniPushButton1" << FormId::h02d2 << " 2/b." << "Command6" << "Command5";
-        QTest::newRow("3") << "Button3" << FormId::h02d3 << " 3." << "Command10" << "";
-        QTest::newRow("4") << "Button4" << FormId::h02d4 << " 4." << "Command9" << "";
+        QTest::newRow("1") << "Button1" << FormId::h02d1 << " 1."
+                           << "Command6"
+                           << "";
+        QTest::newRow("2a") << "Button2" << FormId::h02d2 << " 2/a."
+                            << "Command5"
+                            << "Command6";
+        QTest::newRow("2b") << "AniPushButton1" << FormId::h02d2 << " 2/b."
+                            << "Command6"
+                            << "Command5";
+        QTest::newRow("3") << "Button3" << FormId::h02d3 << " 3."
+                           << "Command10"
+                           << "";
+        QTest::newRow("4") << "Button4" << FormId::h02d4 << " 4."
+                           << "Command9"
+                           << "";
     }
     void menuButtonsOpenTheirExercise()
     {
@@ -238,10 +246,14 @@ private slots:
     {
         QTest::addColumn<QString>("menuButton");
         QTest::addColumn<QString>("closeButton");
-        QTest::newRow("1") << "Button1" << "Cerrar";
-        QTest::newRow("2b") << "AniPushButton1" << "Command3";
-        QTest::newRow("3") << "Button3" << "Command3";
-        QTest::newRow("4") << "Button4" << "Command3";
+        QTest::newRow("1") << "Button1"
+                           << "Cerrar";
+        QTest::newRow("2b") << "AniPushButton1"
+                            << "Command3";
+        QTest::newRow("3") << "Button3"
+                           << "Command3";
+        QTest::newRow("4") << "Button4"
+                           << "Command3";
     }
     void closeReturnsToAFreshMenu()
     {
@@ -288,10 +300,14 @@ private slots:
         QTest::addColumn<FormId>("form");
         QTest::addColumn<QString>("charButton");
         QTest::addColumn<QString>("legend");
-        QTest::newRow("1") << "Button1" << FormId::h02d1 << "Command5" << "Label6";
-        QTest::newRow("2") << "Button2" << FormId::h02d2 << "Command11" << "Label6";
-        QTest::newRow("3") << "Button3" << FormId::h02d3 << "Command9" << "Label3";
-        QTest::newRow("4") << "Button4" << FormId::h02d4 << "Command10" << "Label3";
+        QTest::newRow("1") << "Button1" << FormId::h02d1 << "Command5"
+                           << "Label6";
+        QTest::newRow("2") << "Button2" << FormId::h02d2 << "Command11"
+                           << "Label6";
+        QTest::newRow("3") << "Button3" << FormId::h02d3 << "Command9"
+                           << "Label3";
+        QTest::newRow("4") << "Button4" << FormId::h02d4 << "Command10"
+                           << "Label3";
     }
     void charButtonTogglesTheLegend()
     {
@@ -306,8 +322,9 @@ private slots:
         QVERIFY(activate(w));
         auto* label = w->findChild<QLabel*>(legend);
         QVERIFY(!label->isVisible());
-        QCOMPARE(label->text(), QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );"
-                                               "  \u0151 ( [ );  \u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )"));
+        QCOMPARE(label->text(),
+                 QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );"
+                                "  \u0151 ( [ );  \u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )"));
         QCOMPARE(label->text().size(), 88);
         QWidget* focusBefore = QApplication::focusWidget();
         w->findChild<QPushButton*>(charButton)->click();
@@ -330,8 +347,7 @@ private slots:
         QTest::newRow("1") << "Button1" << FormId::h02d1
                            << QStringLiteral("Click the \"Start\" button and put your solution. Then press the "
                                              "\"Enter\" key. Go on.")
-                                  + nl
-                                  + "Click on the picture to see the nouns you have to use in the sentence." + nl
+                                  + nl + "Click on the picture to see the nouns you have to use in the sentence." + nl
                                   + nl + keyboard;
         QTest::newRow("2") << "Button2" << FormId::h02d2
                            << QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "

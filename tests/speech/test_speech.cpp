@@ -224,8 +224,14 @@ public:
         written.insert(written.end(), samples, samples + count);
         return true;
     }
-    void discard() override { log_.read([this] { ++log_.outputs[index_].discards; }); }
-    void finish() override { log_.read([this] { log_.outputs[index_].finished = true; }); }
+    void discard() override
+    {
+        log_.read([this] { ++log_.outputs[index_].discards; });
+    }
+    void finish() override
+    {
+        log_.read([this] { log_.outputs[index_].finished = true; });
+    }
 
 private:
     SoundLog& log_;
@@ -297,8 +303,7 @@ private slots:
         QVERIFY(item);
         auto* options = qobject_cast<QMenu*>(item->associatedObjects().value(0));
         QVERIFY(options);
-        QCOMPARE(options->actions(),
-                 QList<QAction*>({w->findChild<QAction*>(QStringLiteral("mnuOntop")), item}));
+        QCOMPARE(options->actions(), QList<QAction*>({w->findChild<QAction*>(QStringLiteral("mnuOntop")), item}));
         QCOMPARE(item->text(), QStringLiteral("&Read aloud\tF5"));
         QVERIFY(item->isCheckable() && !item->isChecked() && item->isEnabled());
         QVERIFY(item->statusTip().contains(QStringLiteral("F5 says the last one again")));
@@ -474,11 +479,28 @@ private slots:
             w->CurrentGap = gap;
             w->Command4_Click();
         }
-        QCOMPARE(speech.said,
-                 QStringList({"vagyok", "\u00fcl\u00f6k", "\u00e1llok", "besz\u00e9lek", "besz\u00e9lsz",
-                              "franci\u00e1ul", "magyarul", "n\u00e9met\u00fcl", "besz\u00e9lek", "besz\u00e9l",
-                              "angolul", "besz\u00e9l", "angolul", "lengyel\u00fcl", "spanyolul", "arabul", "van",
-                              "v\u00e1r", "s\u00e9t\u00e1l", "v\u00e1rok", "s\u00e9t\u00e1lok", "Sietek"}));
+        QCOMPARE(speech.said, QStringList({"vagyok",
+                                           "\u00fcl\u00f6k",
+                                           "\u00e1llok",
+                                           "besz\u00e9lek",
+                                           "besz\u00e9lsz",
+                                           "franci\u00e1ul",
+                                           "magyarul",
+                                           "n\u00e9met\u00fcl",
+                                           "besz\u00e9lek",
+                                           "besz\u00e9l",
+                                           "angolul",
+                                           "besz\u00e9l",
+                                           "angolul",
+                                           "lengyel\u00fcl",
+                                           "spanyolul",
+                                           "arabul",
+                                           "van",
+                                           "v\u00e1r",
+                                           "s\u00e9t\u00e1l",
+                                           "v\u00e1rok",
+                                           "s\u00e9t\u00e1lok",
+                                           "Sietek"}));
     }
 
     // --- the voice ---------------------------------------------------------------------------
@@ -512,8 +534,7 @@ private slots:
         QTest::newRow("öt, őt") << QStringLiteral("\u00f6t") << QStringLiteral("\u0151t");
         QTest::newRow("üt, űt") << QStringLiteral("\u00fct") << QStringLiteral("\u0171t");
         QTest::newRow("tör, tőr") << QStringLiteral("t\u00f6r") << QStringLiteral("t\u0151r");
-        QTest::newRow("ö, ő typed with a combining accent")
-            << QStringLiteral("o\u0308t") << QStringLiteral("o\u030bt");
+        QTest::newRow("ö, ő typed with a combining accent") << QStringLiteral("o\u0308t") << QStringLiteral("o\u030bt");
     }
     void longVowelsKeptApart()
     {
@@ -525,14 +546,15 @@ private slots:
         QVERIFY(!shortSound.empty());
         QVERIFY2(seconds(longSound, voice.sampleRate()) > seconds(shortSound, voice.sampleRate()) + 0.02,
                  qPrintable(QStringLiteral("%1 and %2 samples").arg(shortSound.size()).arg(longSound.size())));
-        QVERIFY(sameLength(voice.synthesise(longVowel.normalized(QString::NormalizationForm_C)).size(),
-                           longSound.size()));
+        QVERIFY(
+            sameLength(voice.synthesise(longVowel.normalized(QString::NormalizationForm_C)).size(), longSound.size()));
     }
 
     void synthesisStopsWhenAsked()
     {
         const HungarianVoice voice;
-        const QString text = QStringLiteral("A szekr\u00e9ny az ablak \u00e9s az ajt\u00f3 k\u00f6z\u00f6tt van. ").repeated(20);
+        const QString text =
+            QStringLiteral("A szekr\u00e9ny az ablak \u00e9s az ajt\u00f3 k\u00f6z\u00f6tt van. ").repeated(20);
         const size_t whole = voice.synthesise(text).size();
         const size_t cut = voice.synthesise(text, [] { return true; }).size();
         QVERIFY2(cut * 20 < whole, qPrintable(QStringLiteral("%1 of %2").arg(cut).arg(whole)));
@@ -543,11 +565,13 @@ private slots:
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("voice");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser" << "hu"
+        QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser"
+                                        << "hu"
                                         << "Reading aloud needs the speech synthesiser espeak-ng, which is not "
                                            "installed (Debian package libespeak-ng1).";
         QTest::newRow("no Hungarian voice")
-            << "espeak-ng" << "tessora-no-such-voice"
+            << "espeak-ng"
+            << "tessora-no-such-voice"
             << "Reading aloud needs a Hungarian voice, and espeak-ng has none installed.";
     }
     void voiceOrSynthesiserMissing()
@@ -627,13 +651,18 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("reason");
         const QString noDevice = QStringLiteral("Reading aloud needs a sound device, and none is available.");
-        QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser" << "hu" << ""
+        QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser"
+                                        << "hu"
+                                        << ""
                                         << "Reading aloud needs the speech synthesiser espeak-ng, which is not "
                                            "installed (Debian package libespeak-ng1).";
         QTest::newRow("no Hungarian voice")
-            << "espeak-ng" << "tessora-no-such-voice" << ""
+            << "espeak-ng"
+            << "tessora-no-such-voice"
+            << ""
             << "Reading aloud needs a Hungarian voice, and espeak-ng has none installed.";
-        QTest::newRow("no sound device") << "espeak-ng" << "hu" << noDevice << noDevice;
+        QTest::newRow("no sound device") << "espeak-ng"
+                                         << "hu" << noDevice << noDevice;
     }
     // What the learner sees: the item of an open window disabled, first while the voice is
     // looked for, then with the reason.

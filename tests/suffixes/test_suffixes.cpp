@@ -19,11 +19,11 @@ const QColor VerbalOpen(255, 192, 192);
 const QColor VerbalSolved(255, 192, 204);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
-const QString Completed = QStringLiteral(
-    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+const QString Completed =
+    QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 // Keys for each gap on an English keyboard; gap 5 is right once the stem reads "franciá".
-const QStringList RightKeys{"vagyok", "0k", "ok", "ek", "sz", "ul", "ul", "-l", "ek", "", "ul",
-                            "",       "ul", "-l", "ul", "ul", "van", "", "",  "ok", "ok", "ek"};
+const QStringList RightKeys{"vagyok", "0k", "ok", "ek", "sz", "ul",  "ul", "-l", "ek", "",   "ul",
+                            "",       "ul", "-l", "ul", "ul", "van", "",   "",   "ok", "ok", "ek"};
 
 bool adverbial(int gap) { return QList<int>{5, 6, 7, 10, 12, 13, 14, 15}.contains(gap); }
 
@@ -69,16 +69,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<bool>("right");
-        QTest::newRow("gap 1") << 1 << "ök" << "francia" << true;
-        QTest::newRow("gap 1, o without accent") << 1 << "ok" << "francia" << false;
-        QTest::newRow("gap 9 empty") << 9 << "" << "francia" << true;
-        QTest::newRow("gap 9 only spaces") << 9 << "  " << "francia" << true;
-        QTest::newRow("gap 9 an ending") << 9 << "ek" << "francia" << false;
-        QTest::newRow("gap 5, stem unchanged") << 5 << "ul" << "francia" << false;
-        QTest::newRow("gap 5, stem changed") << 5 << "ul" << "franciá" << true;
-        QTest::newRow("gap 5, all in the gap") << 5 << "franciául" << "" << true;
-        QTest::newRow("gap 5, all in the stem box") << 5 << " " << " franciául" << true;
-        QTest::newRow("gap 6 ignores the stem box") << 6 << "ul" << "" << true;
+        QTest::newRow("gap 1") << 1 << "ök"
+                               << "francia" << true;
+        QTest::newRow("gap 1, o without accent") << 1 << "ok"
+                                                 << "francia" << false;
+        QTest::newRow("gap 9 empty") << 9 << ""
+                                     << "francia" << true;
+        QTest::newRow("gap 9 only spaces") << 9 << "  "
+                                           << "francia" << true;
+        QTest::newRow("gap 9 an ending") << 9 << "ek"
+                                         << "francia" << false;
+        QTest::newRow("gap 5, stem unchanged") << 5 << "ul"
+                                               << "francia" << false;
+        QTest::newRow("gap 5, stem changed") << 5 << "ul"
+                                             << "franciá" << true;
+        QTest::newRow("gap 5, all in the gap") << 5 << "franciául"
+                                               << "" << true;
+        QTest::newRow("gap 5, all in the stem box") << 5 << " "
+                                                    << " franciául" << true;
+        QTest::newRow("gap 6 ignores the stem box") << 6 << "ul"
+                                                    << "" << true;
     }
     void rules()
     {
@@ -137,8 +147,17 @@ private slots:
         QStringList expected;
         for (int i = 0; i < 22; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command1" << "Command4" << "Command5" << "Command6" << "Command7" << "Command8"
-                 << "Command3" << "Command2" << "Text2" << "Command10" << "Command9";
+        expected << "Command1"
+                 << "Command4"
+                 << "Command5"
+                 << "Command6"
+                 << "Command7"
+                 << "Command8"
+                 << "Command3"
+                 << "Command2"
+                 << "Text2"
+                 << "Command10"
+                 << "Command9";
         QCOMPARE(order, expected);
     }
 
@@ -211,13 +230,20 @@ private slots:
         QTest::addColumn<QString>("gapKeys");
         QTest::addColumn<bool>("enterInStem");
         QTest::addColumn<bool>("right");
-        QTest::newRow("stem unchanged") << "francia" << "ul" << false << false;
-        QTest::newRow("stem changed") << "franci'" << "ul" << false << true;
-        QTest::newRow("all in the gap") << "" << "franci'ul" << false << true;
-        QTest::newRow("all in the stem, Enter there") << "franci'ul" << "" << true << true;
-        QTest::newRow("spaces around both") << " franci' " << " ul " << true << true;
-        QTest::newRow("capital ending") << "franci'" << "Ul" << false << false;
-        QTest::newRow("wrong split") << "franci" << "ul" << true << false;
+        QTest::newRow("stem unchanged") << "francia"
+                                        << "ul" << false << false;
+        QTest::newRow("stem changed") << "franci'"
+                                      << "ul" << false << true;
+        QTest::newRow("all in the gap") << ""
+                                        << "franci'ul" << false << true;
+        QTest::newRow("all in the stem, Enter there") << "franci'ul"
+                                                      << "" << true << true;
+        QTest::newRow("spaces around both") << " franci' "
+                                            << " ul " << true << true;
+        QTest::newRow("capital ending") << "franci'"
+                                        << "Ul" << false << false;
+        QTest::newRow("wrong split") << "franci"
+                                     << "ul" << true << false;
     }
     void compoundGap()
     {
