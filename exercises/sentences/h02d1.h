@@ -69,5 +69,4 @@ private:
     bool showDrawnItem(int item);
     bool loadPicture(const QString& poolEntry);
     void clearPicture();
-    int drawHigh() const { return ExtendedVariant == 1 ? 16 : 5; }
 };
