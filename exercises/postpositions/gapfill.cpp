@@ -34,7 +34,7 @@ void setTextColor(AnswerBox* box, const std::optional<QColor>& color)
 
 GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text,
                              const TwipsRect& next)
-    : Form(id, ExerciseWindowFlags), frame(this, frameDesign)
+    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), text_(text)
 {
     buildText(text);
     nameGapsForScreenReaders(text);
@@ -74,12 +74,9 @@ void GapFillWindow::buildText(std::span<const TextPart> text)
                 setBackColor(box, part.look->openBack);
                 // A solved gap is disabled but keeps its text colour, readable rather than greyed.
                 setForeColor(box, box->palette().color(QPalette::Active, QPalette::Text));
-                if (Text1.size() <= size_t(part.index)) {
+                if (Text1.size() <= size_t(part.index))
                     Text1.resize(part.index + 1);
-                    looks_.resize(part.index + 1);
-                }
                 Text1[part.index] = box;
-                looks_[part.index] = part.look;
             }
             control = box;
             break;
@@ -115,6 +112,12 @@ void GapFillWindow::connectHandlers()
     connect(frame.start, &QPushButton::clicked, this, &GapFillWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GapFillWindow::Command2_Click);
     connect(frame.solution, &QPushButton::clicked, this, &GapFillWindow::Command4_Click);
+}
+
+const TextPart& GapFillWindow::partOf(int gap) const
+{
+    return *std::find_if(text_.begin(), text_.end(),
+                         [gap](const TextPart& p) { return p.kind == TextPart::Kind::Gap && p.index == gap; });
 }
 
 void GapFillWindow::setFocusStops(std::initializer_list<QWidget*> afterGaps)
@@ -183,7 +186,7 @@ void GapFillWindow::Oke()
 {
     frame.readAloud->speak(spokenAnswer(CurrentGap));
     AnswerBox* gap = Text1[CurrentGap];
-    const GapLook* look = looks_[CurrentGap];
+    const GapLook* look = partOf(CurrentGap).look;
     setBackColor(gap, look->solvedBack);
     setTextColor(gap, look->solvedText);
     gap->setEnabled(false);
@@ -229,8 +232,9 @@ void GapFillWindow::Command1_Click()
             Text1[i]->setEnabled(true);
             Text1[i]->setReadOnly(false);
             Text1[i]->clear();
-            setBackColor(Text1[i], looks_[i]->openBack);
-            setTextColor(Text1[i], looks_[i]->reopenedText);
+            const GapLook* look = partOf(int(i)).look;
+            setBackColor(Text1[i], look->openBack);
+            setTextColor(Text1[i], look->reopenedText);
         }
         SolvedCount = 0;
     }

@@ -53,6 +53,10 @@ public:
 protected:
     GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text, const TwipsRect& next);
 
+    // The exercise text's row of a gap: its place, alignment and look. The row before it in reading
+    // order is the text the gap follows (a gap never opens a text).
+    const TextPart& partOf(int gap) const;
+
     // The gaps first, in gap order, then the other focus stops in the order given.
     void setFocusStops(std::initializer_list<QWidget*> afterGaps);
 
@@ -73,7 +77,7 @@ private:
     void connectHandlers();
     void dropPendingPress(QWidget* target);
 
-    std::vector<const GapLook*> looks_;
+    std::span<const TextPart> text_;  // the window's design table, which outlives it
     // Set while a check runs: the focus moves it makes itself are not the learner's.
     bool checking_ = false;
     QPointer<QWidget> pressTarget_;

@@ -6,9 +6,6 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 const FrameDesign Design{
@@ -139,9 +136,7 @@ QString h02d4::spokenSolution(int gap) const
 {
     if (gap == CompoundGap)
         return QString::fromUtf8(CompoundWord);
-    const TextPart* part = std::find_if(std::begin(Text), std::end(Text),
-                                        [gap](const TextPart& p) { return p.kind == K::Gap && p.index == gap; });
-    const TextPart& before = *(part - 1);
+    const TextPart& before = *(&partOf(gap) - 1);
     if (before.kind != K::Piece || before.alignment != Right)
         return Answers1[gap];
     return QString::fromUtf8(before.caption).section(QLatin1Char(' '), -1) + Answers1[gap];
