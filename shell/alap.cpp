@@ -1,12 +1,12 @@
 #include "shell/alap.h"
 
 #include "pictures/builtin_pictures.h"
+#include "shell/controls.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
 #include "shell/frame.h"
 #include "shell/module.h"
 #include "shell/ontop.h"
-#include "shell/panel3d.h"
 #include "shell/picturebutton.h"
 #include "shell/sobre.h"
 #include "shell/stacking.h"
@@ -17,6 +17,58 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+using K = ControlSpec::Kind;
+constexpr Face Times = Face::TimesNewRoman;
+const QColor Grey(192, 192, 192);
+const QColor ButtonGrey(224, 224, 224);
+const QColor Black = SystemColor::WindowText;
+
+// The menu's controls: the heading panel, the five exercise buttons each with its two labels, End.
+// clang-format off
+const ControlSpec Controls[] = {
+    {.kind = K::Panel3D, .name = "Panel3D1", .caption = "Choose an exercise and click the icon",
+     .rect = {240, 240, 5415, 750}, .face = Times, .points = 14.25, .back = Grey, .fore = QColor(0, 128, 128)},
+    {.kind = K::PictureButton, .name = "Button1", .caption = "&1", .rect = {240, 1320, 1095, 630}, .face = Times,
+     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::SpeakingHead},
+    {.kind = K::Label, .name = "Label1",
+     .caption = "Make sentences according to the              pictures in  spoken and/or written form. ",
+     .rect = {1440, 1200, 4455, 615}, .face = Times, .points = 12},
+    {.kind = K::Label, .name = "Label5", .caption = "(Adverbs of place: the most important postpositions.)",
+     .rect = {1440, 1800, 4335, 255}, .face = Times, .style = FontStyle::Italic},
+    {.kind = K::PictureButton, .name = "Button2", .caption = "2&a", .rect = {240, 2280, 1095, 630}, .face = Times,
+     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
+    {.kind = K::Label, .name = "Label2", .caption = "Put in the correct suffixes.", .rect = {1440, 2280, 4095, 375},
+     .face = Times, .points = 12},
+    {.kind = K::Label, .name = "Label6", .caption = "(Verb conjugation: the singular of the present tense.)",
+     .rect = {1440, 2640, 4455, 255}, .face = Times, .style = FontStyle::Italic},
+    {.kind = K::PictureButton, .name = "AniPushButton1", .caption = "2&b", .rect = {240, 3120, 1095, 630},
+     .face = Times, .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
+    {.kind = K::Label, .name = "Label10", .caption = "Put in the correct suffixes.", .rect = {1440, 3120, 4095, 375},
+     .face = Times, .points = 12},
+    {.kind = K::Label, .name = "Label9", .caption = "(Verb conjugation: the singular of the present tense.)",
+     .rect = {1440, 3480, 4455, 255}, .face = Times, .style = FontStyle::Italic},
+    {.kind = K::PictureButton, .name = "Button3", .caption = "&3", .rect = {240, 3960, 1095, 630}, .face = Times,
+     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
+    {.kind = K::Label, .name = "Label3", .caption = "Put in the missing adverbs and postpositions of place.",
+     .rect = {1440, 3960, 4455, 615}, .face = Times, .points = 12},
+    {.kind = K::Label, .name = "Label7", .rect = {1440, 4560, 4335, 255}, .face = Times, .style = FontStyle::Italic},
+    {.kind = K::PictureButton, .name = "Button4", .caption = "&4", .rect = {240, 4920, 1095, 630}, .face = Times,
+     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
+    {.kind = K::Label, .name = "Label4", .caption = "Fill in the gaps.", .rect = {1440, 4920, 4095, 375},
+     .face = Times, .points = 12},
+    {.kind = K::Label, .name = "Label8", .caption = "(Verbal and adverbial suffixes.)", .rect = {1440, 5280, 2895, 255},
+     .face = Times, .style = FontStyle::Italic},
+    {.kind = K::Button, .name = "Command1", .caption = "&End", .rect = {2280, 6000, 1215, 495}, .points = 12,
+     .back = SystemColor::WindowBackground},
+};
+// clang-format on
+
+}
 
 alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -36,58 +88,36 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                  .fore = SystemColor::WindowText,
                  .fixedSize = true});
 
-    Panel3D1 = makePanel3D(client(), "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
-                           {240, 240, 5415, 750}, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold));
-    setForeColor(Panel3D1, QColor(0, 128, 128));
-    setBackColor(Panel3D1, QColor(192, 192, 192));
+    buildControls(client(), Controls);
+    Panel3D1 = controlNamed<QLabel>(client(), "Panel3D1");
+    Button1 = controlNamed<PictureButton>(client(), "Button1");
+    Button2 = controlNamed<PictureButton>(client(), "Button2");
+    AniPushButton1 = controlNamed<PictureButton>(client(), "AniPushButton1");
+    Button3 = controlNamed<PictureButton>(client(), "Button3");
+    Button4 = controlNamed<PictureButton>(client(), "Button4");
+    const std::pair<QLabel**, const char*> labels[] = {
+        {&Label1, "Label1"}, {&Label2, "Label2"}, {&Label3, "Label3"}, {&Label4, "Label4"}, {&Label5, "Label5"},
+        {&Label6, "Label6"}, {&Label7, "Label7"}, {&Label8, "Label8"}, {&Label9, "Label9"}, {&Label10, "Label10"}};
+    for (const auto& [member, name] : labels)
+        *member = controlNamed<QLabel>(client(), name);
+    Command1 = controlNamed<QPushButton>(client(), "Command1");
 
-    const QFont buttonFont = designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold);
     const QCursor pointer = pointingHandCursor();
-    auto exerciseButton = [&](const char* name, const char* caption, TwipsRect r, DesignPicture picture,
-                              Exercise target, const char* description) {
-        auto* b = new PictureButton(QString::fromUtf8(caption), designPicture(picture), client());
-        placeControl(b, name, r, buttonFont);
-        setBackColor(b, QColor(224, 224, 224));
-        setForeColor(b, SystemColor::WindowText);
-        b->setCursor(pointer);
-        b->setAccessibleName(QStringLiteral("Exercise %1").arg(QString::fromUtf8(caption).remove('&')));
-        b->setAccessibleDescription(QString::fromUtf8(description));
-        connect(b, &QPushButton::clicked, this, [this, target] { goToExercise(this, target); });
-        return b;
-    };
-    auto label = [&](const char* name, const char* caption, TwipsRect r, double points, FontStyle style) {
-        return makeLabel(client(), name, QString::fromUtf8(caption), r, designFont(Face::TimesNewRoman, points, style));
-    };
-
-    Button1 = exerciseButton("Button1", "&1", {240, 1320, 1095, 630}, DesignPicture::SpeakingHead, Exercise::Ex1,
-                             "Make sentences according to the pictures");
-    Label1 = label("Label1", "Make sentences according to the              pictures in  spoken and/or written form. ",
-                   {1440, 1200, 4455, 615}, 12, FontStyle::Bold);
-    Label5 = label("Label5", "(Adverbs of place: the most important postpositions.)", {1440, 1800, 4335, 255}, 9.75,
-                   FontStyle::Italic);
-    Button2 = exerciseButton("Button2", "2&a", {240, 2280, 1095, 630}, DesignPicture::WritingHand, Exercise::Ex2a,
-                             "Verb conjugation, persons shown by pronoun");
-    Label2 = label("Label2", "Put in the correct suffixes.", {1440, 2280, 4095, 375}, 12, FontStyle::Bold);
-    Label6 = label("Label6", "(Verb conjugation: the singular of the present tense.)", {1440, 2640, 4455, 255}, 9.75,
-                   FontStyle::Italic);
-    AniPushButton1 = exerciseButton("AniPushButton1", "2&b", {240, 3120, 1095, 630}, DesignPicture::WritingHand,
-                                    Exercise::Ex2b, "Verb conjugation, persons shown by picture");
-    Label10 = label("Label10", "Put in the correct suffixes.", {1440, 3120, 4095, 375}, 12, FontStyle::Bold);
-    Label9 = label("Label9", "(Verb conjugation: the singular of the present tense.)", {1440, 3480, 4455, 255}, 9.75,
-                   FontStyle::Italic);
-    Button3 = exerciseButton("Button3", "&3", {240, 3960, 1095, 630}, DesignPicture::WritingHand, Exercise::Ex3,
-                             "Adverbs and postpositions of place");
-    Label3 = label("Label3", "Put in the missing adverbs and postpositions of place.", {1440, 3960, 4455, 615}, 12,
-                   FontStyle::Bold);
-    Label7 = label("Label7", "", {1440, 4560, 4335, 255}, 9.75, FontStyle::Italic);
-    Button4 = exerciseButton("Button4", "&4", {240, 4920, 1095, 630}, DesignPicture::WritingHand, Exercise::Ex4,
-                             "Verbal and adverbial suffixes");
-    Label4 = label("Label4", "Fill in the gaps.", {1440, 4920, 4095, 375}, 12, FontStyle::Bold);
-    Label8 = label("Label8", "(Verbal and adverbial suffixes.)", {1440, 5280, 2895, 255}, 9.75, FontStyle::Italic);
-
-    Command1 = makeButton(client(), "Command1", QStringLiteral("&End"), {2280, 6000, 1215, 495},
-                          designFont(Face::MsSansSerif, 12, FontStyle::Bold));
-    setBackColor(Command1, SystemColor::WindowBackground);
+    const struct {
+        PictureButton* button;
+        Exercise target;
+        const char* description;
+    } exercises[] = {{Button1, Exercise::Ex1, "Make sentences according to the pictures"},
+                     {Button2, Exercise::Ex2a, "Verb conjugation, persons shown by pronoun"},
+                     {AniPushButton1, Exercise::Ex2b, "Verb conjugation, persons shown by picture"},
+                     {Button3, Exercise::Ex3, "Adverbs and postpositions of place"},
+                     {Button4, Exercise::Ex4, "Verbal and adverbial suffixes"}};
+    for (const auto& e : exercises) {
+        e.button->setCursor(pointer);
+        e.button->setAccessibleName(QStringLiteral("Exercise %1").arg(e.button->text().remove('&')));
+        e.button->setAccessibleDescription(QString::fromUtf8(e.description));
+        connect(e.button, &QPushButton::clicked, this, [this, target = e.target] { goToExercise(this, target); });
+    }
 
     setTabOrder(Command1, Button1);
     setTabOrder(Button1, Button2);
