@@ -4,6 +4,7 @@
 #include "input/answers.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/clickablepicture.h"
+#include "shell/controls.h"
 #include "shell/design.h"
 #include "shell/draws.h"
 #include "shell/feedback.h"
@@ -33,16 +34,24 @@ const FrameDesign Design{
     .aboutName = "mnuabout",
 };
 
-const ControlDesign NextDesign{"Siguiente", "&Next", {7320, 2400, 1335, 495}};
-const ControlDesign ExampleDesign{"Modelo", "&Example", {7320, 1800, 1335, 495}};
-const ControlDesign PlusDesign{"Plusd1", "&Plus", {7800, 4680, 855, 615}};
-const ControlDesign SolutionLabelDesign{"Label1", "", {600, 4200, 8055, 375}};
-const ControlDesign PromptDesign{
-    "Label2",
-    " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
-    {2760, 4680, 4935, 615}};
-const ControlDesign HeadingDesign{"Label4", "1. Make sentences:", {120, 720, 2535, 375}};
-const ControlDesign VariantNoteDesign{"Label5", "", {480, 1080, 1935, 375}};
+using K = ControlSpec::Kind;
+
+// The exercise's buttons and labels, in the order they lie over each other.
+// clang-format off
+const ControlSpec Controls[] = {
+    {.kind = K::Button, .name = "Siguiente", .caption = "&Next", .rect = {7320, 2400, 1335, 495}},
+    {.kind = K::Button, .name = "Modelo", .caption = "&Example", .rect = {7320, 1800, 1335, 495}},
+    {.kind = K::Button, .name = "Plusd1", .caption = "&Plus", .rect = {7800, 4680, 855, 615}},
+    {.kind = K::Label, .name = "Label1", .rect = {600, 4200, 8055, 375}, .points = 12, .look = LabelLook::Bordered,
+     .back = QColor(255, 255, 255)},
+    {.kind = K::Label, .name = "Label2",
+     .caption = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+     .rect = {2760, 4680, 4935, 615}, .look = LabelLook::Bordered, .back = QColor(192, 255, 192)},
+    {.kind = K::Label, .name = "Label4", .caption = "1. Make sentences:", .rect = {120, 720, 2535, 375},
+     .face = Face::TimesNewRoman, .points = 14.25},
+    {.kind = K::Label, .name = "Label5", .rect = {480, 1080, 1935, 375}, .face = Face::HTimesNewRoman},
+};
+// clang-format on
 const TwipsRect PictureBoxRect{2760, 600, 4095, 2895};
 const TwipsRect ImageRect{75, 60, 3930, 2745};  // inside the picture box
 const TwipsRect AnswerBoxRect{600, 3600, 8055, 495};
@@ -53,17 +62,6 @@ const QString NoPictureName = QStringLiteral("No picture");
 QString howToText()
 {
     return howto::startText1() + NewLine + howto::pictureText() + NewLine + NewLine + howto::keyboardText();
-}
-
-QPushButton* exerciseButton(QWidget* parent, const ControlDesign& d)
-{
-    return makeButton(parent, d.name, QString::fromUtf8(d.caption), d.rect,
-                      designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
-}
-
-QLabel* exerciseLabel(QWidget* parent, const ControlDesign& d, const QFont& font, LabelLook look)
-{
-    return makeLabel(parent, d.name, QString::fromUtf8(d.caption), d.rect, font, Qt::AlignLeft, look);
 }
 
 }
@@ -80,24 +78,18 @@ h02d1::h02d1()
     Solución->hide();
 
     QWidget* area = client();
-    Siguiente = exerciseButton(area, NextDesign);
+    buildControls(area, Controls);
+    Siguiente = controlNamed<QPushButton>(area, "Siguiente");
     Siguiente->hide();
-    Modelo = exerciseButton(area, ExampleDesign);
-    Plusd1 = exerciseButton(area, PlusDesign);
+    Modelo = controlNamed<QPushButton>(area, "Modelo");
+    Plusd1 = controlNamed<QPushButton>(area, "Plusd1");
     Plusd1->setAccessibleDescription(QStringLiteral("Practise with all 17 pictures"));
-
-    Label1 = exerciseLabel(area, SolutionLabelDesign, designFont(Face::MsSansSerif, 12, FontStyle::Bold),
-                           LabelLook::Bordered);
-    setBackColor(Label1, QColor(255, 255, 255));
+    Label1 = controlNamed<QLabel>(area, "Label1");
     Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
     Label1->hide();
-    Label2 =
-        exerciseLabel(area, PromptDesign, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), LabelLook::Bordered);
-    setBackColor(Label2, QColor(192, 255, 192));
-    Label4 =
-        exerciseLabel(area, HeadingDesign, designFont(Face::TimesNewRoman, 14.25, FontStyle::Bold), LabelLook::Plain);
-    Label5 = exerciseLabel(area, VariantNoteDesign, designFont(Face::HTimesNewRoman, 9.75, FontStyle::Bold),
-                           LabelLook::Plain);
+    Label2 = controlNamed<QLabel>(area, "Label2");
+    Label4 = controlNamed<QLabel>(area, "Label4");
+    Label5 = controlNamed<QLabel>(area, "Label5");
 
     // The picture box frames the scene; the scene itself is what the learner clicks, or reaches by
     // Tab and presses Space on (Enter there still presses the default button).
