@@ -10,18 +10,19 @@
 #include <span>
 
 struct ControlSpec {
-    enum class Kind { Label, Panel3D, Button, PictureButton } kind;
+    enum class Kind { Label, Panel3D, Button, PictureButton, Picture, AnswerBox } kind;
     const char* name;
     const char* caption = "";
     TwipsRect rect = {};
     Face face = Face::MsSansSerif;
     double points = 9.75;
     FontStyle style = FontStyle::Bold;
-    Qt::Alignment alignment = Qt::AlignLeft;  // a label's
-    LabelLook look = LabelLook::Plain;        // a label's
+    Qt::Alignment alignment = Qt::AlignLeft;  // a label's or an answer box's
+    LabelLook look = LabelLook::Plain;        // a label's; a picture is framed when Bordered
     std::optional<QColor> back = std::nullopt;
     std::optional<QColor> fore = std::nullopt;
     std::optional<DesignPicture> picture = std::nullopt;  // a picture button's
+    bool mapsKeys = true;                                 // an answer box's: the Hungarian keys, or every key as typed
 };
 
 // Builds the table's controls on `parent` in the table's order, so a later row lies over an

@@ -3,6 +3,7 @@
 #include "input/answerbox.h"
 #include "input/answers.h"
 #include "pictures/builtin_pictures.h"
+#include "shell/controls.h"
 #include "shell/design.h"
 #include "shell/draws.h"
 #include "shell/feedback.h"
@@ -30,6 +31,33 @@ const FrameDesign Design{
     .whiteButtons = true,
     .gotoLabelLook = FrameDesign::GotoLabelLook::Transparent,
 };
+
+using K = ControlSpec::Kind;
+
+// The drill's controls. The stem box reaches 15 twips under the ending's box, so the stem and
+// the red ending read as one word.
+// clang-format off
+const ControlSpec Controls[] = {
+    {.kind = K::Label, .name = "Label2", .caption = "2/a.  Put in the correct suffixes:", .rect = {120, 600, 4215, 495},
+     .face = Face::Arial, .points = 12, .look = LabelLook::Transparent},
+    {.kind = K::Label, .name = "Label3", .rect = {360, 960, 8535, 2535}, .face = Face::MsSerif, .points = 12,
+     .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered, .back = QColor(255, 255, 255)},
+    {.kind = K::Picture, .name = "Image1", .rect = {2160, 3600, 735, 735}, .look = LabelLook::Bordered},
+    {.kind = K::Label, .name = "Label1", .rect = {3000, 3840, 615, 495}, .points = 12, .alignment = Qt::AlignHCenter,
+     .look = LabelLook::Bordered, .back = QColor(128, 255, 128), .fore = QColor(0, 0, 0)},
+    {.kind = K::AnswerBox, .name = "Text1", .rect = {3720, 3840, 1815, 495}, .face = Face::MsSerif, .points = 12,
+     .alignment = Qt::AlignRight, .back = SystemColor::WindowBackground, .fore = SystemColor::WindowText,
+     .mapsKeys = false},
+    {.kind = K::AnswerBox, .name = "Text2", .rect = {5520, 3840, 735, 495}, .face = Face::MsSerif, .points = 12,
+     .back = QColor(255, 255, 255), .fore = QColor(255, 0, 0)},
+    {.kind = K::Button, .name = "Command2", .caption = "&Next", .rect = {3840, 4560, 1215, 495}},
+    {.kind = K::Label, .name = "Label5",
+     .caption = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+     .rect = {5160, 4320, 2895, 975}, .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered,
+     .back = QColor(192, 255, 192)},
+    {.kind = K::Button, .name = "Command9", .caption = "&Plus", .rect = {8160, 4680, 855, 615}},
+};
+// clang-format on
 
 QString howToText() { return howto::startText2() + NewLine + NewLine + howto::keyboardText(); }
 
@@ -61,59 +89,28 @@ h02d2::h02d2()
     frame.setHowToText(howToText);
     Command4->setEnabled(false);
 
-    Label2 = makeLabel(client(), "Label2", QStringLiteral("2/a.  Put in the correct suffixes:"), {120, 600, 4215, 495},
-                       designFont(Face::Arial, 12, FontStyle::Bold), Qt::AlignLeft, LabelLook::Transparent);
-
-    Label3 = makeLabel(client(), "Label3", QString(), {360, 960, 8535, 2535},
-                       designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
-    setBackColor(Label3, QColor(255, 255, 255));
+    buildControls(client(), Controls);
+    Label2 = controlNamed<QLabel>(client(), "Label2");
+    Label3 = controlNamed<QLabel>(client(), "Label3");
     Label3->setAccessibleName(QStringLiteral("Verb forms done"));
-
-    Image1 = new QLabel(client());
-    placeControl(Image1, "Image1", {2160, 3600, 735, 735}, font());
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setLineWidth(1);
-    Image1->setScaledContents(true);
+    Image1 = controlNamed<QLabel>(client(), "Image1");
     clearPicture(Image1);
     Image1->hide();
-
-    Label1 = makeLabel(client(), "Label1", QString(), {3000, 3840, 615, 495},
-                       designFont(Face::MsSansSerif, 12, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
-    setBackColor(Label1, QColor(128, 255, 128));
-    setForeColor(Label1, QColor(0, 0, 0));
+    Label1 = controlNamed<QLabel>(client(), "Label1");
     Label1->setAccessibleName(QStringLiteral("Pronoun"));
     Label1->hide();
-
-    // The stem box reaches 15 twips under the suffix box, so stem and red ending read as one word.
-    Text1 = new AnswerBox(client(), AnswerBox::Keys::AsTyped);
-    placeControl(Text1, "Text1", {3720, 3840, 1815, 495}, designFont(Face::MsSerif, 12, FontStyle::Bold));
-    setBackColor(Text1, SystemColor::WindowBackground);
-    setForeColor(Text1, SystemColor::WindowText);
-    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1 = controlNamed<AnswerBox>(client(), "Text1");
     Text1->setReadOnly(true);
     Text1->setAccessibleName(QStringLiteral("Verb stem"));
-
-    Text2 = new AnswerBox(client());
-    placeControl(Text2, "Text2", {5520, 3840, 735, 495}, designFont(Face::MsSerif, 12, FontStyle::Bold));
-    setBackColor(Text2, QColor(255, 255, 255));
-    setForeColor(Text2, QColor(255, 0, 0));
+    Text2 = controlNamed<AnswerBox>(client(), "Text2");
     Text2->setAccessibleName(QStringLiteral("Ending"));
     Text2->setAccessibleDescription(QStringLiteral("Type the personal ending of the verb"));
-
-    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), {3840, 4560, 1215, 495},
-                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
+    Command2 = controlNamed<QPushButton>(client(), "Command2");
     Command2->setEnabled(false);
     setDefaultButton(Command2);
-
-    Label5 = makeLabel(client(), "Label5",
-                       QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the "
-                                      "\"Plus\" button:"),
-                       {5160, 4320, 2895, 975}, designFont(Face::MsSansSerif, 9.75, FontStyle::Bold), Qt::AlignHCenter,
-                       LabelLook::Bordered);
-    setBackColor(Label5, QColor(192, 255, 192));
+    Label5 = controlNamed<QLabel>(client(), "Label5");
     Label5->hide();
-    Command9 = makeButton(client(), "Command9", QStringLiteral("&Plus"), {8160, 4680, 855, 615},
-                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
+    Command9 = controlNamed<QPushButton>(client(), "Command9");
     Command9->hide();
 
     frame.setLegendFocusTarget(Text2);
