@@ -1,6 +1,7 @@
 #include "shell/controls.h"
 
 #include "input/answerbox.h"
+#include "shell/clickablepicture.h"
 #include "shell/panel3d.h"
 #include "shell/picturebutton.h"
 
@@ -11,23 +12,26 @@ void buildControls(QWidget* parent, std::span<const ControlSpec> table)
 {
     using Kind = ControlSpec::Kind;
     for (const ControlSpec& c : table) {
+        QWidget* container = c.in ? controlNamed<QWidget>(parent, c.in) : parent;
         const QString caption = QString::fromUtf8(c.caption);
         const QFont font = designFont(c.face, c.points, c.style);
         QWidget* control = nullptr;
         switch (c.kind) {
         case Kind::Label:
-            control = makeLabel(parent, c.name, caption, c.rect, font, c.alignment, c.look);
+            control = makeLabel(container, c.name, caption, c.rect, font, c.alignment, c.look);
             break;
         case Kind::Panel3D:
-            control = makePanel3D(parent, c.name, caption, c.rect, font);
+            control = makePanel3D(container, c.name, caption, c.rect, font);
             break;
         case Kind::Button:
-            control = makeButton(parent, c.name, caption, c.rect, font);
+            control = makeButton(container, c.name, caption, c.rect, font);
             break;
         case Kind::Picture: {  // stretched to its frame
-            auto* image = new QLabel(parent);
+            auto* image = new QLabel(container);
             placeControl(image, c.name, c.rect, font);
             image->setScaledContents(true);
+            if (c.picture)
+                image->setPixmap(designPicture(*c.picture));
             if (c.look == LabelLook::Bordered) {
                 image->setFrameShape(QFrame::Box);
                 image->setLineWidth(1);
@@ -36,14 +40,22 @@ void buildControls(QWidget* parent, std::span<const ControlSpec> table)
             break;
         }
         case Kind::AnswerBox: {
-            auto* box = new AnswerBox(parent, c.mapsKeys ? AnswerBox::Keys::Hungarian : AnswerBox::Keys::AsTyped);
+            auto* box = new AnswerBox(container, c.mapsKeys ? AnswerBox::Keys::Hungarian : AnswerBox::Keys::AsTyped);
             placeControl(box, c.name, c.rect, font);
             box->setAlignment(c.alignment | Qt::AlignVCenter);
             control = box;
             break;
         }
+        case Kind::ClickablePicture: {
+            auto* picture = new ClickablePicture(container);
+            placeControl(picture, c.name, c.rect, font);
+            if (c.picture)
+                picture->setPixmap(designPicture(*c.picture));
+            control = picture;
+            break;
+        }
         case Kind::PictureButton: {
-            auto* button = new PictureButton(caption, c.picture ? designPicture(*c.picture) : QPixmap(), parent);
+            auto* button = new PictureButton(caption, c.picture ? designPicture(*c.picture) : QPixmap(), container);
             placeControl(button, c.name, c.rect, font);
             control = button;
             break;

@@ -10,7 +10,7 @@
 #include <span>
 
 struct ControlSpec {
-    enum class Kind { Label, Panel3D, Button, PictureButton, Picture, AnswerBox } kind;
+    enum class Kind { Label, Panel3D, Button, PictureButton, Picture, ClickablePicture, AnswerBox } kind;
     const char* name;
     const char* caption = "";
     TwipsRect rect = {};
@@ -21,12 +21,15 @@ struct ControlSpec {
     LabelLook look = LabelLook::Plain;        // a label's; a picture is framed when Bordered
     std::optional<QColor> back = std::nullopt;
     std::optional<QColor> fore = std::nullopt;
-    std::optional<DesignPicture> picture = std::nullopt;  // a picture button's
-    bool mapsKeys = true;                                 // an answer box's: the Hungarian keys, or every key as typed
+    std::optional<DesignPicture> picture = std::nullopt;  // a picture's or a picture button's
+    // An answer box's keys: the Hungarian letters, or every key as typed.
+    bool mapsKeys = true;
+    // The container, a row above; none: the window's client area.
+    const char* in = nullptr;
 };
 
-// Builds the table's controls on `parent` in the table's order, so a later row lies over an
-// earlier one; the window then takes its members by their names.
+// Builds the table's controls on `parent` (or in their container) in the table's order, so a later
+// row lies over an earlier one; the window then takes its members by their names.
 void buildControls(QWidget* parent, std::span<const ControlSpec> table);
 
 template <class T> T* controlNamed(const QWidget* parent, const char* name)

@@ -2,11 +2,11 @@
 
 #include "pictures/builtin_pictures.h"
 #include "shell/clickablepicture.h"
+#include "shell/controls.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
 #include "shell/maker.h"
 #include "shell/module.h"
-#include "shell/panel3d.h"
 #include "shell/stacking.h"
 
 #include <QLabel>
@@ -15,15 +15,41 @@
 
 namespace {
 
-QLabel* makePicture(QWidget* parent, const char* name, const TwipsRect& r, const QPixmap& picture)
-{
-    auto* image = new QLabel(parent);
-    image->setObjectName(QString::fromUtf8(name));
-    image->setGeometry(r.toPixels());
-    image->setScaledContents(true);
-    image->setPixmap(picture);
-    return image;
-}
+using K = ControlSpec::Kind;
+constexpr Face Times = Face::TimesNewRoman;
+const QColor Grey(192, 192, 192);
+const QColor Black(0, 0, 0);
+
+// The about box's controls: the hidden holders of the three logo frames, the bevelled panel and
+// what it holds, and OK, which lies over the panel.
+// clang-format off
+const ControlSpec Controls[] = {
+    {.kind = K::Picture, .name = "Image3", .rect = {240, 3000, 615, 495}, .picture = DesignPicture::LogoFrame1},
+    {.kind = K::Picture, .name = "Image4", .rect = {960, 3000, 615, 495}, .picture = DesignPicture::LogoFrame2},
+    {.kind = K::Picture, .name = "Image5", .rect = {1680, 3000, 615, 495}, .picture = DesignPicture::LogoFrame3},
+    {.kind = K::Panel3D, .name = "SSPanel1", .rect = {120, 120, 5175, 3135}, .points = 12, .back = Grey},
+    {.kind = K::Panel3D, .name = "SSPanel2", .caption = "T E S S O R A !", .rect = {1200, 480, 2655, 495},
+     .face = Times, .points = 18, .back = Grey, .fore = Black, .in = "SSPanel1"},
+    // The design keeps frame 3 here; the load puts frame 1 in before the window shows.
+    {.kind = K::Picture, .name = "Image1", .rect = {4560, 120, 495, 495}, .picture = DesignPicture::LogoFrame3,
+     .in = "SSPanel1"},
+    // A little wider than designed, about the same centre: the metric-compatible face needs a few
+    // pixels more for "Hungarian as a foreign language)" to stay on the second line.
+    {.kind = K::Label, .name = "Label5", .caption = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
+     .rect = {1020, 960, 3255, 615}, .face = Times, .points = 12, .style = FontStyle::Regular,
+     .alignment = Qt::AlignHCenter, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1"},
+    {.kind = K::Label, .name = "Label1", .caption = "On the basis of the book: Tessora-tankönyv  ",
+     .rect = {360, 1680, 3975, 255}, .face = Times, .points = 9, .style = FontStyle::Italic,
+     .look = LabelLook::Transparent, .in = "SSPanel1"},
+    {.kind = K::Label, .name = "Label4", .rect = {360, 2040, 1455, 615}, .face = Times, .points = 9,
+     .style = FontStyle::Regular, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1"},
+    {.kind = K::Label, .name = "Label6", .caption = "For more information click here:", .rect = {1920, 2760, 2775, 255},
+     .face = Times, .style = FontStyle::Italic, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1"},
+    {.kind = K::ClickablePicture, .name = "Image2", .rect = {4680, 2640, 360, 360},
+     .picture = DesignPicture::Notepad, .in = "SSPanel1"},
+    {.kind = K::Button, .name = "Command1", .caption = "&OK", .rect = {360, 2760, 855, 375}, .back = Grey},
+};
+// clang-format on
 
 // Pictures are told apart by identity, as the animation needs, never by their pixels.
 bool showsPictureOf(const QLabel* image, const QLabel* holder)
@@ -71,66 +97,32 @@ sobre::sobre() : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::
                  .fixedSize = true});
     setCursor(Qt::WaitCursor);
 
-    const QColor grey(192, 192, 192);
-    const QColor black(0, 0, 0);
-
-    Image3 = makePicture(client(), "Image3", {240, 3000, 615, 495}, designPicture(DesignPicture::LogoFrame1));
-    Image4 = makePicture(client(), "Image4", {960, 3000, 615, 495}, designPicture(DesignPicture::LogoFrame2));
-    Image5 = makePicture(client(), "Image5", {1680, 3000, 615, 495}, designPicture(DesignPicture::LogoFrame3));
+    buildControls(client(), Controls);
+    Image3 = controlNamed<QLabel>(client(), "Image3");
+    Image4 = controlNamed<QLabel>(client(), "Image4");
+    Image5 = controlNamed<QLabel>(client(), "Image5");
     for (QLabel* holder : {Image3, Image4, Image5})
         holder->hide();
-
-    SSPanel1 = makePanel3D(client(), "SSPanel1", QString(), {120, 120, 5175, 3135},
-                           designFont(Face::MsSansSerif, 12, FontStyle::Bold));
-    setBackColor(SSPanel1, grey);
-
-    SSPanel2 = makePanel3D(SSPanel1, "SSPanel2", QStringLiteral("T E S S O R A !"), {1200, 480, 2655, 495},
-                           designFont(Face::TimesNewRoman, 18, FontStyle::Bold));
-    setForeColor(SSPanel2, black);
-    setBackColor(SSPanel2, grey);
+    SSPanel1 = controlNamed<QLabel>(client(), "SSPanel1");
+    SSPanel2 = controlNamed<QLabel>(client(), "SSPanel2");
     SSPanel2->setAccessibleName(QStringLiteral("Tessora!"));
-
-    // The design keeps frame 3 here; the load puts frame 1 in before the window shows.
-    Image1 = makePicture(SSPanel1, "Image1", {4560, 120, 495, 495}, Image5->pixmap());
+    Image1 = controlNamed<QLabel>(client(), "Image1");
     Image1->setAccessibleName(maker::StudioName + QStringLiteral(" logo"));
     Image1->setAccessibleDescription(QStringLiteral("Animated logo of the program's maker"));
-
-    // A little wider than designed, about the same centre: the metric-compatible face needs a few
-    // pixels more for "Hungarian as a foreign language)" to stay on the second line.
-    Label5 =
-        makeLabel(SSPanel1, "Label5", QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-                  {1020, 960, 3255, 615}, designFont(Face::TimesNewRoman, 12, FontStyle::Regular), Qt::AlignHCenter,
-                  LabelLook::Transparent);
-    setForeColor(Label5, black);
-
-    Label1 = makeLabel(SSPanel1, "Label1", QStringLiteral("On the basis of the book: Tessora-tank\u00f6nyv  "),
-                       {360, 1680, 3975, 255}, designFont(Face::TimesNewRoman, 9, FontStyle::Italic), Qt::AlignLeft,
-                       LabelLook::Transparent);
-
-    Label4 = makeLabel(SSPanel1, "Label4", QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName),
-                       {360, 2040, 1455, 615}, designFont(Face::TimesNewRoman, 9, FontStyle::Regular), Qt::AlignLeft,
-                       LabelLook::Transparent);
-    setForeColor(Label4, black);
-
-    Label6 = makeLabel(SSPanel1, "Label6", QStringLiteral("For more information click here:"), {1920, 2760, 2775, 255},
-                       designFont(Face::TimesNewRoman, 9.75, FontStyle::Italic), Qt::AlignLeft, LabelLook::Transparent);
-    setForeColor(Label6, black);
-
-    Image2 = new ClickablePicture(SSPanel1);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(TwipsRect{4680, 2640, 360, 360}.toPixels());
-    Image2->setPixmap(designPicture(DesignPicture::Notepad));
+    Label5 = controlNamed<QLabel>(client(), "Label5");
+    Label1 = controlNamed<QLabel>(client(), "Label1");
+    Label4 = controlNamed<QLabel>(client(), "Label4");
+    Label4->setText(QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName));
+    Label6 = controlNamed<QLabel>(client(), "Label6");
+    Image2 = controlNamed<ClickablePicture>(client(), "Image2");
     Image2->setEnterClicks(true);
     Image2->setFocusPolicy(Qt::NoFocus);  // a focus stop in about mode only
     Image2->setAccessibleName(QStringLiteral("More information"));
     Image2->setAccessibleDescription(
         QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
+    Command1 = controlNamed<QPushButton>(client(), "Command1");
     connect(Image2, &ClickablePicture::clicked, this, &sobre::Image2_Click);
 
-    // Lies over the panel, so it is made after it.
-    Command1 = makeButton(client(), "Command1", QStringLiteral("&OK"), {360, 2760, 855, 375},
-                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
-    setBackColor(Command1, grey);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &sobre::Command1_Click);
     setTabOrder(Command1, Image2);
