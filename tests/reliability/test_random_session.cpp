@@ -14,6 +14,7 @@
 #include "shell/sobre.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -185,7 +186,9 @@ private:
             if (buttons.isEmpty())
                 break;
             QPushButton* b = buttons.at(int(a.pick / 10 % buttons.size()));
-            if (auto* gaps = qobject_cast<GapFillWindow*>(w))
+            // An access key's click still pending (its button is held down until it comes) may act
+            // during this click, so the click alone is judged only when none is.
+            if (auto* gaps = qobject_cast<GapFillWindow*>(w); gaps && !clickPending())
                 click_ = ClickWatch{gaps,
                                     b,
                                     b->text(),
@@ -262,6 +265,15 @@ private:
             error_ =
                 QStringLiteral("a second or early completion message (solved %1 of %2)").arg(gaps->SolvedCount).arg(n);
         completedRun_ = gaps;
+    }
+
+    static bool clickPending()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+                if (b->isDown())
+                    return true;
+        return false;
     }
 
     // A click on a button of a gap-fill window did its job, also when it made the learner leave a
