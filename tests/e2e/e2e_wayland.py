@@ -77,12 +77,22 @@ def on_xwayland(desk, *args):
                           text=True).stdout.strip("\n")
 
 
-def keyboard_back(desk, native, title):
+def keyboard_back(desk, native, title, nudge=None):
     """Weston's window manager for XWayland gives the keyboard back to the window below a closed
-    one only after a while (about a second); keys typed before then are lost."""
-    if not native:
-        desk.wait(lambda: on_xwayland(desk, "xdotool", "getwindowname", on_xwayland(desk, "xdotool", "getwindowfocus"))
-                  == title, 10, "the keyboard back in %r" % title)
+    one only after a while (about a second); keys typed before then are lost. `nudge`, a click that
+    gives the window the keyboard, is tried again while the keyboard does not come (on a busy
+    machine the window manager may miss the first)."""
+    if native:
+        return
+    focused = lambda: on_xwayland(desk, "xdotool", "getwindowname", on_xwayland(desk, "xdotool", "getwindowfocus"))
+    for attempt in range(3):
+        try:
+            desk.wait(lambda: focused() == title, 5 if nudge else 10, "the keyboard back in %r" % title)
+            return
+        except AssertionError:
+            if not nudge or attempt == 2:
+                raise
+            nudge()
 
 
 def played_bytes(path):
@@ -148,9 +158,10 @@ def learner(desk, binary, native, lane, shots, home, sound):
     check_onTop_is_honest(menu)
 
     # The menu takes the keyboard again by a click on its heading, then exercise 3 by its key.
-    desk.click(x + w // 2, y + h // 2)
+    heading = lambda: desk.click(x + w // 2, y + h // 2)
+    heading()
     time.sleep(0.5)
-    keyboard_back(desk, native, BASE)
+    keyboard_back(desk, native, BASE, nudge=heading)
     desk.keys("alt+3")
     exercise = window_named(program, BASE + " 3.")
     desk.wait(lambda: BASE not in showing_windows(program), 10, "the menu to close")
