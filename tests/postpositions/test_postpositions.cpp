@@ -194,16 +194,8 @@ private slots:
         QStringList expected;
         for (int i = 0; i < 12; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command1"
-                 << "Command4"
-                 << "Command5"
-                 << "Command6"
-                 << "Command7"
-                 << "Command8"
-                 << "Command3"
-                 << "Command2"
-                 << "Command9"
-                 << "Command10";
+        expected += {"Command1", "Command4", "Command5", "Command6", "Command7",
+                     "Command8", "Command3", "Command2", "Command9", "Command10"};
         QCOMPARE(order, expected);
     }
 

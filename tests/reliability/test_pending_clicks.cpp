@@ -70,6 +70,19 @@ Form* open(Scene scene)
 
 void typeWrong() { typeText(QApplication::focusWidget(), QStringLiteral("x")); }
 
+// The scene's window with a wrong answer typed, then the access key and at once Enter, which checks
+// the answer and opens a message box while the access key's click is still pending.
+Form* accessKeyThenEnter(Scene scene, Qt::Key accessKey)
+{
+    Form* w = open(scene);
+    if (!w)
+        return nullptr;
+    typeWrong();
+    QTest::keyClick(w, accessKey, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return w;
+}
+
 int exerciseWindowsOpen()
 {
     int n = 0;
@@ -115,11 +128,8 @@ private slots:
         ProgramSession session;
         feedback::setSink(nullptr);
         MessageBoxCloser boxes(BoxOpenMs);
-        QPointer<Form> w = open(scene);
+        QPointer<Form> w = accessKeyThenEnter(scene, accessKey);
         QVERIFY(w);
-        typeWrong();
-        QTest::keyClick(w, accessKey, Qt::AltModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(forms::find(leadsTo));
         settle();
         QVERIFY(!w);  // left once, and destroyed only after its box had closed
@@ -174,11 +184,8 @@ private slots:
         ProgramSession session;
         feedback::setSink(nullptr);
         MessageBoxCloser closer(BoxOpenMs);
-        QPointer<Form> w = open(scene);
+        QPointer<Form> w = accessKeyThenEnter(scene, accessKey);
         QVERIFY(w);
-        typeWrong();
-        QTest::keyClick(w, accessKey, Qt::AltModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(closer.texts.size(), boxes);
         QTest::qWait(2 * BoxOpenMs);
         QCOMPARE(closer.texts.size(), boxes);

@@ -139,25 +139,12 @@ private slots:
         QVERIFY(w->Answers1[17].isEmpty());
 
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-        QStringList order;
-        QWidget* stop = w->Text1[0];
-        for (int i = 0; i < 300 && order.size() < 33; ++i, stop = stop->nextInFocusChain())
-            if (stop->focusPolicy() & Qt::TabFocus)
-                order << stop->objectName();
+        const QStringList order = focusStops(w->Text1[0], 33);
         QStringList expected;
         for (int i = 0; i < 22; ++i)
             expected << QStringLiteral("Text1(%1)").arg(i);
-        expected << "Command1"
-                 << "Command4"
-                 << "Command5"
-                 << "Command6"
-                 << "Command7"
-                 << "Command8"
-                 << "Command3"
-                 << "Command2"
-                 << "Text2"
-                 << "Command10"
-                 << "Command9";
+        expected += {"Command1", "Command4", "Command5", "Command6",  "Command7", "Command8",
+                     "Command3", "Command2", "Text2",    "Command10", "Command9"};
         QCOMPARE(order, expected);
     }
 
