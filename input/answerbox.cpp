@@ -9,11 +9,16 @@ AnswerBox::AnswerBox(QWidget* parent, Keys keys) : QLineEdit(parent), keys_(keys
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)
 {
-    // Only plain key presses are mapped: shortcuts and access keys keep working, and text from an
-    // input method, a paste or a drop arrives as it is.
-    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    // A chord with Alt or Meta that reaches the box is one that no access key took: it types
+    // nothing (the toolkit would insert its raw character) and does nothing else.
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        event->accept();
+        return;
+    }
+    // Only plain key presses are mapped: Ctrl shortcuts keep their editing meaning, and text from
+    // an input method, a paste or a drop arrives as it is.
     const QString text = event->text();
-    if (keys_ == Keys::Hungarian && !isReadOnly() && !(event->modifiers() & chords) && text.size() == 1
+    if (keys_ == Keys::Hungarian && !isReadOnly() && !(event->modifiers() & Qt::ControlModifier) && text.size() == 1
         && text[0].unicode() < 128) {
         qint16 code = qint16(text[0].unicode());
         MapHungarianKey(code);

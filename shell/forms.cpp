@@ -1,13 +1,15 @@
 #include "shell/forms.h"
 
+#include "shell/accesskeys.h"
 #include "shell/stacking.h"
 
-#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <array>
 
@@ -19,39 +21,9 @@ std::function<void()> endHandler;
 
 int slot(FormId id) { return int(id); }
 
-// Nested loops running anywhere in the program.
-int nestedLoops = 0;
-
-// Qt delivers an access key's click to its button by a timer event about 100 ms after the key.
-// While a nested loop runs, such events for buttons outside the box being shown are held back:
-// the timer repeats, so the click comes at its first tick after the loop has returned. And a click
-// that comes due on a button that can no longer be pressed (disabled or hidden since the key, by
-// the learner's next step) lets the button come up without clicking.
-class PendingClickGate final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Timer)
-            return false;
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (!button)
-            return false;
-        if (nestedLoops > 0) {
-            const QWidget* box = QApplication::activeModalWidget();
-            if (!box || button->window() != box)
-                return true;
-        }
-        if (button->isEnabled() && button->isVisible())
-            return false;
-        const QSignalBlocker silenced(button);
-        static_cast<QObject*>(button)->event(event);
-        return true;
-    }
-};
-
 // Unloading: the window is no longer the loaded one and runs its Unload. It lives on until its
-// deferred deletion; a click already under way (an access key's animated click, a queued event)
-// must not act on it, say by navigating a second time, so its controls are silenced.
+// deferred deletion; a click already under way (a queued event) must not act on it, say by
+// navigating a second time, so its controls are silenced.
 void forget(Form* form)
 {
     loaded[slot(form->formId())] = nullptr;
@@ -74,14 +46,7 @@ void keepAboveBackground(Form* form)
 
 Form::Form(FormId id, Qt::WindowFlags flags) : QMainWindow(nullptr, flags), id_(id), client_(new QWidget(this))
 {
-    // One gate for every window, installed with the first.
-    static const bool gateInstalled = [] {
-        auto* gate = new PendingClickGate;
-        gate->setParent(qApp);
-        qApp->installEventFilter(gate);
-        return true;
-    }();
-    Q_UNUSED(gateInstalled);
+    accessKeys::install();
     setCentralWidget(client_);
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -131,7 +96,18 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    // F10 opens the first menu with its first item chosen, for the arrows and Enter.
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && bar && !bar->actions().isEmpty()) {
+        QAction* first = bar->actions().constFirst();
+        bar->setActiveAction(first);
+        if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().constFirst());
+        event->accept();
+        return;
+    }
+    const bool chord = event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || chord) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -221,12 +197,10 @@ NestedLoop::NestedLoop(QWidget* owner) : form_(owner ? qobject_cast<Form*>(owner
 {
     if (form_)
         ++form_->nestedLoops_;
-    ++nestedLoops;
 }
 
 NestedLoop::~NestedLoop()
 {
-    --nestedLoops;
     if (!form_ || --form_->nestedLoops_ > 0 || !form_->unloadPending_)
         return;
     form_->unloadPending_ = false;

@@ -97,8 +97,7 @@ void setEndHandler(std::function<void()> handler);
 
 // Marks a nested event loop (a modal message box) that a handler of `owner`'s window runs. While
 // one runs, the window is not destroyed: an unload asked for meanwhile happens once the last such
-// loop has returned. And no button click comes due inside it: an access key's click, which Qt
-// delivers about 100 ms after the key, waits until the loop has returned and then acts once.
+// loop has returned.
 class NestedLoop {
 public:
     explicit NestedLoop(QWidget* owner);

@@ -1,6 +1,7 @@
 #include "exercises/postpositions/gapfill.h"
 
 #include "input/answerbox.h"
+#include "shell/accesskeys.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
@@ -157,6 +158,13 @@ void GapFillWindow::Text1_LostFocus(int gap)
     auto* pressed = qobject_cast<QPushButton*>(taker);
     const QString caption = pressed ? pressed->text() : QString();
     Command2_Click();
+    // Pressed by its access key, the button is clicked by the key once the check is over, with the
+    // same rule as below; Next's press was the check.
+    if (accessKeys::pressing(taker)) {
+        if (taker == Command2)
+            accessKeys::pressDone();
+        return;
+    }
     if (!byMousePress)
         return;
     dropPendingPress(taker);

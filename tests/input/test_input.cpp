@@ -80,12 +80,17 @@ private slots:
     {
         AnswerBox box(nullptr);
         box.show();
-        box.setText(QStringLiteral("ab"));
+        QTest::keyClicks(&box, "ab");
         box.selectAll();
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab"));
-        QTest::keyClick(&box, '\'', Qt::AltModifier);
-        QVERIFY(!box.text().contains(QChar(u'\u00e1')));
+        // Alt or Meta with a letter or a mapped key types nothing at all.
+        for (char key : {'\'', 'q', '0', '['})
+            QTest::keyClick(&box, key, Qt::AltModifier);
+        QTest::keyClick(&box, 'x', Qt::MetaModifier);
+        QCOMPARE(box.text(), QStringLiteral("ab"));
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);  // and Ctrl keeps its editing meaning
+        QCOMPARE(box.text(), QString());
     }
 
     void pasteAndInputMethodTextAreNotMapped()

@@ -38,7 +38,6 @@ void leaveBy(h02d3* w, Leave way)
         break;
     case Leave::AccessKey:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-        QTest::qWait(300);  // an access key clicks after a short delay
         break;
     case Leave::Tab:
         pressKey(Qt::Key_Tab);

@@ -7,17 +7,21 @@
 #include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
+#include "shell/accesskeys.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/draws.h"
 #include "shell/module.h"
 #include "shell/sobre.h"
+#include "tests/support/learner.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -40,8 +44,8 @@ struct Action {
     quint32 pick;
 };
 
-// One block of actions in five shows its messages in real message boxes, where a click still pending
-// from an access key comes due while the box is open.
+// One block of actions in five shows its messages in real message boxes, with their own event
+// loops, where faults of re-entrance show.
 bool isRealBoxAction(int index) { return index / 100 % 5 == 4; }
 
 enum Kind {
@@ -58,7 +62,8 @@ enum Kind {
     AboutOk,
     KindCount
 };
-const int Weights[KindCount] = {20, 20, 10, 4, 16, 14, 6, 4, 4, 1, 2};
+// Access keys as often as clicks: the keyboard is the learner's main way.
+const int Weights[KindCount] = {20, 20, 10, 4, 16, 14, 6, 14, 4, 1, 2};
 
 QString describe(const Action& a)
 {
@@ -148,7 +153,11 @@ private:
             forms::show(FormId::alap);
             settle();
         }
-        // A pending access-key click may change windows while this waits: hold no bare pointer.
+        // A menu that an access key opened is closed again, and the menu bar left.
+        while (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+            QTest::keyClick(bar, Qt::Key_Escape);
         QPointer<Form> w = workWindow();
         w->show();
         w->activateWindow();
@@ -186,15 +195,7 @@ private:
             if (buttons.isEmpty())
                 break;
             QPushButton* b = buttons.at(int(a.pick / 10 % buttons.size()));
-            // An access key's click still pending (its button is held down until it comes) may act
-            // during this click, so the click alone is judged only when none is.
-            if (auto* gaps = qobject_cast<GapFillWindow*>(w); gaps && !clickPending())
-                click_ = ClickWatch{gaps,
-                                    b,
-                                    b->text(),
-                                    gaps->frame.legend->isVisible(),
-                                    int(feedback_.messages.size()),
-                                    gaps->SolvedCount};
+            watchClick(w, b);
             QTest::mouseClick(b, Qt::LeftButton);
             break;
         }
@@ -204,10 +205,21 @@ private:
             else if (auto* one = qobject_cast<h02d1*>(w))
                 one->Image1_Click();
             break;
-        case AccessKey:
-            QTest::keyClick(w, QLatin1String("snolrsnol1ab34ce")[int(a.pick % 16)].toLatin1(), Qt::AltModifier);
-            QTest::qWait(1);
+        case AccessKey: {
+            // Mostly the keys of what the window offers now, a few that nothing takes; leaving
+            // the exercise is one key in ten, as with clicks.
+            QStringList keys = QStringList{"q", "w", "0", "'"};
+            for (QAbstractButton* b : usable<QAbstractButton>(w))
+                if (!QKeySequence::mnemonic(b->text()).isEmpty()
+                    && (!exerciseWindow() || a.pick % 10 == 0 || !leavesTheWindow(b->text())))
+                    keys << QKeySequence::mnemonic(b->text()).toString().right(1);
+            keys << QStringLiteral("o") << QStringLiteral("h");  // the menus
+            const QKeySequence key(QStringLiteral("Alt+") + keys.at(int(a.pick / 10 % keys.size())));
+            if (const auto target = accessKeys::winner(w, key); target && target->button)
+                watchClick(w, qobject_cast<QPushButton*>(target->button));
+            QTest::keyClick(focus, key[0].key(), Qt::AltModifier);
             break;
+        }
         case Menu: {
             const char* items[] = {"mnuOntop", "mnuHow", "mnuabout", "mnuAbout"};
             if (auto* item = w->findChild<QAction*>(QLatin1String(items[a.pick % 4])))
@@ -222,25 +234,6 @@ private:
                 box->Command1->click();
             break;
         }
-    }
-
-    // What the learner would type into the focused box to answer the item or gap on show.
-    static QString rightAnswer(Form* w)
-    {
-        if (auto* three = qobject_cast<h02d3*>(w))
-            return three->Answers2.at(three->CurrentGap);
-        if (auto* four = qobject_cast<h02d4*>(w))
-            return four->CurrentGap == CompoundGap && QApplication::focusWidget() != four->Text2
-                       ? QStringLiteral("ul")
-                       : four->Answers1.at(four->CurrentGap);
-        if (auto* two = qobject_cast<h02d2*>(w)) {
-            const int item = two->CurrentItem;
-            const QString word = acceptedForm(item, two->Stems.at(item), two->Suffixes.at(item));
-            return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
-        }
-        if (auto* one = qobject_cast<h02d1*>(w))
-            return one->ModelSentences.at(one->CurrentItem);
-        return {};
     }
 
 public:
@@ -267,17 +260,16 @@ private:
         completedRun_ = gaps;
     }
 
-    static bool clickPending()
+    // A click or an access key on a button of a gap-fill window is watched: it must do its job.
+    void watchClick(Form* w, QPushButton* b)
     {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
-                if (b->isDown())
-                    return true;
-        return false;
+        if (auto* gaps = qobject_cast<GapFillWindow*>(w); gaps && b)
+            click_ = ClickWatch{
+                gaps, b, b->text(), gaps->frame.legend->isVisible(), int(feedback_.messages.size()), gaps->SolvedCount};
     }
 
-    // A click on a button of a gap-fill window did its job, also when it made the learner leave a
-    // gap and so ran a check first; Next's press is that check and checks nothing more.
+    // A click (or access key) on a button of a gap-fill window did its job, also when it made the
+    // learner leave a gap and so ran a check first; Next's press is that check and checks nothing more.
     QString checkClick()
     {
         const ClickWatch c = *std::exchange(click_, std::nullopt);
@@ -375,7 +367,7 @@ private:
     };
     std::optional<ClickWatch> click_;
     RecordingFeedback& feedback_;
-    // Open long enough for an access key's click, still pending when the box came up, to come due.
+    // Open for a while, as a learner reads them.
     MessageBoxCloser boxes_{110};
     const bool trace_ = qEnvironmentVariableIsSet("TESSORA_TRACE");
     const QStringList words_ = vocabulary();
@@ -458,8 +450,10 @@ private slots:
     void knownFaults_data()
     {
         QTest::addColumn<quint32>("seed");
-        QTest::newRow("a pending access-key click destroyed its window under a message box") << 2u;
-        QTest::newRow("a pending access-key click opened a second message box inside the first") << 3u;
+        // Found when an access key's click still came 100 ms after its key: one destroyed its window
+        // under a message box, the other opened a second box inside the first.
+        QTest::newRow("seed 2") << 2u;
+        QTest::newRow("seed 3") << 3u;
     }
     void knownFaults()
     {

@@ -1,0 +1,504 @@
+// Access keys act the moment they are pressed, exactly as a mouse click on their button would at
+// that moment; captions that share a letter have one stated winner; a chord that no control takes
+// does nothing; and a message box opened by a key still keeps its window alive and comes alone.
+#include "app/program.h"
+#include "exercises/postpositions/gapfill.h"
+#include "shell/accesskeys.h"
+#include "shell/alap.h"
+#include "shell/design.h"
+#include "shell/draws.h"
+#include "shell/module.h"
+#include "shell/sobre.h"
+#include "tests/support/learner.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString Restart = QStringLiteral("&Restart");
+
+enum class Scene { Menu, Splash, About, Ex1, Ex2a, Ex2b, Ex3, Ex4 };
+// How far the learner is in the exercise: the window just opened, Start pressed, the run completed,
+// and in exercise 1 also the extended variant chosen and the example shown.
+enum class Stage { Fresh, Started, Completed, Plus, Example };
+enum class Answer { None, Wrong, Right };
+
+const char* sceneName(Scene s)
+{
+    static const char* names[] = {"menu",         "splash",       "about box",  "exercise 1",
+                                  "exercise 2/a", "exercise 2/b", "exercise 3", "exercise 4"};
+    return names[int(s)];
+}
+
+// The window of the scene as the learner finds it: shown and active.
+Form* open(Scene scene)
+{
+    AboutSeen = 1;
+    NewLine = QStringLiteral("\r\n");
+    Form* w = nullptr;
+    switch (scene) {
+    case Scene::Menu:
+        w = forms::show(FormId::alap);
+        break;
+    case Scene::Splash:
+        AboutSeen = 0;
+        w = forms::show(FormId::sobre);
+        break;
+    case Scene::About:
+        openAboutBox();
+        w = forms::find(FormId::sobre);
+        break;
+    case Scene::Ex1:
+        w = forms::show(FormId::h02d1);
+        break;
+    case Scene::Ex2a:
+    case Scene::Ex2b:
+        DrillVariant = scene == Scene::Ex2a ? Variant2a : Variant2b;
+        w = forms::show(FormId::h02d2);
+        w->exerciseFrame()->gotoButtons[scene == Scene::Ex2a ? 1 : 2]->setEnabled(false);
+        break;
+    case Scene::Ex3:
+        w = forms::show(FormId::h02d3);
+        break;
+    case Scene::Ex4:
+        w = forms::show(FormId::h02d4);
+        break;
+    }
+    return w && activate(w) ? w : nullptr;
+}
+
+QPushButton* startButton(Form* w) { return w->exerciseFrame()->start; }
+QString startName(Scene scene) { return scene == Scene::Ex1 ? QStringLiteral("Comenzar") : QStringLiteral("Command1"); }
+
+// Right answers, item after item, until Start reads Restart.
+void complete(Form* w)
+{
+    for (int i = 0; i < 300 && startButton(w)->text() != Restart; ++i) {
+        typeRightAnswer(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+}
+
+// The exercise window of the scene, brought to the stage with the mouse, the answer typed.
+Form* prepare(Scene scene, Stage stage, Answer answer = Answer::None)
+{
+    Form* w = open(scene);
+    if (!w || !w->exerciseFrame())
+        return w;
+    auto* one = qobject_cast<h02d1*>(w);
+    switch (stage) {
+    case Stage::Fresh:
+        break;
+    case Stage::Plus:
+        QTest::mouseClick(one->Plusd1, Qt::LeftButton);
+        break;
+    case Stage::Example:
+        QTest::mouseClick(one->Modelo, Qt::LeftButton);
+        break;
+    case Stage::Started:
+    case Stage::Completed:
+        QTest::mouseClick(startButton(w), Qt::LeftButton);
+        if (stage == Stage::Completed)
+            complete(w);
+        if (stage == Stage::Completed && startButton(w)->text() != Restart)
+            return nullptr;
+
+        break;
+    }
+    if (answer != Answer::None)
+        typeKeys(answer == Answer::Wrong ? QStringLiteral("x") : rightAnswer(w));
+    return w;
+}
+
+QKeySequence accessKeyOf(const QString& caption) { return QKeySequence::mnemonic(caption); }
+
+void pressAccessKey(Form* w, const QKeySequence& key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w, key[0].key(), key[0].keyboardModifiers());
+}
+
+// The buttons of the window that act on their own access key now.
+QStringList keyedButtons(Form* w)
+{
+    QStringList names;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = accessKeyOf(b->text());
+        if (key.isEmpty() || b->window() != w || !b->isVisible() || !b->isEnabled())
+            continue;
+        if (const auto target = accessKeys::winner(w, key); target && target->button == b)
+            names << b->objectName();
+    }
+    return names;
+}
+
+// What the learner can see and what the program counts, after an action.
+QString outcome(const RecordingFeedback& feedback)
+{
+    QStringList out;
+    for (FormId id : {FormId::sobre, FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+        if (Form* f = forms::find(id))
+            out << f->objectName() + QStringLiteral(" \"") + f->windowTitle() + QLatin1Char('"');
+    const QWidget* focus = QApplication::focusWidget();
+    out << QStringLiteral("focus ") + (focus ? focus->window()->objectName() + '/' + focus->objectName() : "none");
+    for (const RecordedMessage& m : feedback.messages)
+        out << QStringLiteral("message ") + m.text;
+    out << QStringLiteral("beeps %1").arg(feedback.beeps);
+    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4}) {
+        Form* f = forms::find(id);
+        if (!f)
+            continue;
+        for (AnswerBox* box : f->findChildren<AnswerBox*>())
+            out << box->objectName() + (box->isEnabled() ? " open " : " closed ") + box->text();
+        out << QStringLiteral("legend %1, start %2")
+                   .arg(f->exerciseFrame()->legend->isVisible())
+                   .arg(startButton(f)->text());
+        if (auto* gaps = qobject_cast<GapFillWindow*>(f))
+            out << QStringLiteral("solved %1, current %2").arg(gaps->SolvedCount).arg(gaps->CurrentGap);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+enum class Way { Mouse, Key };
+
+QString pressInFreshWindow(Scene scene, Stage stage, Answer answer, const QString& button, Way way)
+{
+    ProgramSession session;
+    // The same draws in both windows compared.
+    auto random = std::make_shared<QRandomGenerator>(7);
+    draws::setSource([random] { return random->generateDouble(); });
+    Form* w = prepare(scene, stage, answer);
+    if (!w)
+        return QStringLiteral("the window did not open");
+    session.feedback.clear();
+    auto* b = w->findChild<QAbstractButton*>(button);
+    if (way == Way::Mouse)
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    else
+        pressAccessKey(w, accessKeyOf(b->text()));
+    settle();
+    return outcome(session.feedback);
+}
+
+const std::pair<Scene, QList<Stage>> ExerciseStages[] = {
+    {Scene::Ex1, {Stage::Fresh, Stage::Started, Stage::Completed, Stage::Plus, Stage::Example}},
+    {Scene::Ex2a, {Stage::Fresh, Stage::Started, Stage::Completed}},
+    {Scene::Ex2b, {Stage::Fresh, Stage::Started, Stage::Completed}},
+    {Scene::Ex3, {Stage::Fresh, Stage::Started, Stage::Completed}},
+    {Scene::Ex4, {Stage::Fresh, Stage::Started, Stage::Completed}},
+};
+
+constexpr int BoxOpenMs = 50;
+
+}
+
+Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Answer)
+
+class TestAccessKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        applyProgramLook();
+        registerProgramForms();
+    }
+
+    // Every window in every state: where captions share an access key, one of them is stated to
+    // win, so no later caption can bring back a key that acts by chance.
+    void everySharedLetterHasAStatedWinner()
+    {
+        std::vector<std::pair<Scene, Stage>> states = {
+            {Scene::Menu, Stage::Fresh}, {Scene::Splash, Stage::Fresh}, {Scene::About, Stage::Fresh}};
+        for (const auto& [scene, stages] : ExerciseStages)
+            for (Stage stage : stages)
+                states.push_back({scene, stage});
+        QStringList shared;
+        for (const auto& [scene, stage] : states) {
+            ProgramSession session;
+            Form* w = prepare(scene, stage);
+            QVERIFY2(w, sceneName(scene));
+            std::map<QString, QStringList> captionsByKey;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                captionsByKey[accessKeyOf(b->text()).toString()];
+            for (QAction* menu : w->menuBar()->actions())
+                captionsByKey[accessKeyOf(menu->text()).toString()];
+            for (auto& [key, captions] : captionsByKey) {
+                if (key.isEmpty())
+                    continue;
+                for (const accessKeys::Target& t : accessKeys::targets(w, QKeySequence(key)))
+                    captions << t.caption;
+                if (captions.size() < 2)
+                    continue;
+                const auto winner = accessKeys::statedWinner(captions);
+                QVERIFY2(winner, qPrintable(QStringLiteral("%1: %2 is shared by %3 with no stated winner")
+                                                .arg(QLatin1String(sceneName(scene)), key, captions.join(", "))));
+                shared << captions.join(QLatin1Char('/')) + QStringLiteral(" -> ") + *winner;
+            }
+        }
+        shared.removeDuplicates();
+        shared.sort();
+        QCOMPARE(shared, QStringList({"&Restart/Cha&r -> &Restart", "S&olution/&Options -> S&olution"}));
+    }
+
+    // Each button by its access key and by a mouse click, in fresh windows alike: the same focus
+    // moves, checks, messages, windows and counts.
+    void accessKeyDoesWhatAClickDoes_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<Answer>("answer");
+        const char* answers[] = {"nothing typed", "a wrong answer", "the right answer"};
+        const char* stages[] = {"just opened", "started", "completed", "extended", "example shown"};
+        for (const auto& [scene, list] : ExerciseStages) {
+            for (Stage stage : list) {
+                const bool typing = stage == Stage::Started;
+                for (Answer answer : {Answer::None, Answer::Wrong, Answer::Right}) {
+                    if (!typing && answer != Answer::None)
+                        continue;
+                    QTest::addRow("%s, %s, %s", sceneName(scene), stages[int(stage)], answers[int(answer)])
+                        << scene << stage << answer;
+                }
+            }
+        }
+    }
+    void accessKeyDoesWhatAClickDoes()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Stage, stage);
+        QFETCH(Answer, answer);
+        QStringList buttons;
+        {
+            ProgramSession session;
+            Form* w = prepare(scene, stage, answer);
+            QVERIFY(w);
+            buttons = keyedButtons(w);
+        }
+        QVERIFY(buttons.size() >= 6);
+        for (const QString& button : buttons) {
+            const QString byMouse = pressInFreshWindow(scene, stage, answer, button, Way::Mouse);
+            const QString byKey = pressInFreshWindow(scene, stage, answer, button, Way::Key);
+            QCOMPARE(button + '\n' + byKey, button + '\n' + byMouse);
+        }
+    }
+
+    // Start by its access key and the first letters in one burst: every letter lands in the box.
+    void lettersRightAfterStartLandInTheBox_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        for (Scene s : {Scene::Ex1, Scene::Ex2a, Scene::Ex2b, Scene::Ex3, Scene::Ex4})
+            QTest::newRow(sceneName(s)) << s;
+    }
+    void lettersRightAfterStartLandInTheBox()
+    {
+        QFETCH(Scene, scene);
+        ProgramSession session;
+        Form* w = prepare(scene, Stage::Fresh);
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+        typeKeys(QStringLiteral("xyz"));
+        auto* box = qobject_cast<AnswerBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QVERIFY2(box->text().endsWith(QLatin1String("xyz")), qPrintable(box->text()));
+    }
+
+    // The winner of a shared letter acts on the first press; the menu opens when it has the key
+    // alone, and from F10 too.
+    void sharedLetterActsOnTheFirstPress_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exercise 2/a running: Alt+O is Solution")
+            << Scene::Ex2a << Stage::Started << Qt::Key_O << "solution";
+        QTest::newRow("exercise 3 running: Alt+O is Solution")
+            << Scene::Ex3 << Stage::Started << Qt::Key_O << "solution";
+        QTest::newRow("exercise 3 before Start: Alt+O opens Options")
+            << Scene::Ex3 << Stage::Fresh << Qt::Key_O << "Options";
+        QTest::newRow("exercise 2/b completed: Alt+O opens Options")
+            << Scene::Ex2b << Stage::Completed << Qt::Key_O << "Options";
+        QTest::newRow("exercise 3 running: F10 opens Options")
+            << Scene::Ex3 << Stage::Started << Qt::Key_F10 << "Options";
+        QTest::newRow("the menu: F10 opens Options") << Scene::Menu << Stage::Fresh << Qt::Key_F10 << "Options";
+        QTest::newRow("exercise 2/a running: Alt alone, then Down opens Options")
+            << Scene::Ex2a << Stage::Started << Qt::Key_Alt << "Options";
+        for (Scene s : {Scene::Ex1, Scene::Ex2a, Scene::Ex3, Scene::Ex4})
+            QTest::addRow("%s completed: Alt+R is Restart", sceneName(s))
+                << s << Stage::Completed << Qt::Key_R << "restart";
+    }
+    void sharedLetterActsOnTheFirstPress()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Stage, stage);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, expected);
+        if (expected == QLatin1String("restart")) {
+            // Alt+R, as a click on Restart: the legend's button Cha&r is not pressed.
+            const QString byKey = pressInFreshWindow(scene, stage, Answer::None, startName(scene), Way::Key);
+            QCOMPARE(byKey, pressInFreshWindow(scene, stage, Answer::None, startName(scene), Way::Mouse));
+            QVERIFY(byKey.contains(QLatin1String("legend 0")));
+            return;
+        }
+        ProgramSession session;
+        Form* w = prepare(scene, stage);
+        QVERIFY(w);
+        session.feedback.clear();
+        if (key == Qt::Key_Alt) {  // Alt alone, then Down
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyClick(w->menuWidget(), Qt::Key_Down);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_F10 ? Qt::NoModifier : Qt::AltModifier);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (expected == QLatin1String("Options")) {
+            QVERIFY(menu);
+            QCOMPARE(menu->title(), QStringLiteral("&Options"));
+            QVERIFY(menu->activeAction());  // its first item, for the arrows and Enter
+            QVERIFY(session.feedback.messages.isEmpty());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QVERIFY(!menu);
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QVERIFY(session.feedback.messages[0].text.startsWith(QLatin1String("The correct")));
+    }
+
+    // A chord with Alt or Meta that no control takes types nothing and does nothing else.
+    void chordThatNothingTakesDoesNothing_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("keys");  // letters pressed with Alt; '^' before one: with Meta
+        QTest::newRow("exercise 1: Start running, Plus disabled, Example hidden, unused letters, mapped keys")
+            << Scene::Ex1 << "speqw0'[;^x";
+        QTest::newRow("exercise 2/a: Start running, unused letters, mapped keys") << Scene::Ex2a << "sqw0'[=^x";
+        QTest::newRow("exercise 3: unused letters and mapped keys") << Scene::Ex3 << "qw0[;'-^x";
+        QTest::newRow("exercise 4: unused letters and mapped keys") << Scene::Ex4 << "qw0[;'-^x";
+    }
+    void chordThatNothingTakesDoesNothing()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QString, keys);
+        ProgramSession session;
+        Form* w = prepare(scene, Stage::Started, Answer::Wrong);
+        QVERIFY(w);
+        session.feedback.clear();
+        const QString before = outcome(session.feedback);
+        for (int i = 0; i < keys.size(); ++i) {
+            const bool meta = keys[i] == QLatin1Char('^');
+            if (meta)
+                ++i;
+            QTest::keyClick(QApplication::focusWidget(), keys[i].toLatin1(), meta ? Qt::MetaModifier : Qt::AltModifier);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+        settle();
+        QCOMPARE(outcome(session.feedback), before);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Next (or Solution) by its access key and Enter at once: two checks, one real box after the
+    // other, and the window lives on.
+    void oneMessageAtATime_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<Qt::Key>("accessKey");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("exercise 1: Alt+N, Enter") << Scene::Ex1 << Qt::Key_N << 5;  // 3 for "x", 2 for "X."
+        QTest::newRow("exercise 2/a: Alt+N, Enter") << Scene::Ex2a << Qt::Key_N << 2;
+        QTest::newRow("exercise 3: Alt+N, Enter") << Scene::Ex3 << Qt::Key_N << 2;
+        // Solution's key leaves the gap as a click does: the check, the solution, then Enter's check.
+        QTest::newRow("exercise 4: Alt+L, Enter") << Scene::Ex4 << Qt::Key_L << 3;
+    }
+    void oneMessageAtATime()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(Qt::Key, accessKey);
+        QFETCH(int, boxes);
+        ProgramSession session;
+        feedback::setSink(nullptr);
+        MessageBoxCloser closer(BoxOpenMs);
+        QPointer<Form> w = prepare(scene, Stage::Started, Answer::Wrong);
+        QVERIFY(w);
+        QTest::keyClick(QApplication::focusWidget(), accessKey, Qt::AltModifier);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(closer.texts.size(), boxes);
+        QTest::qWait(2 * BoxOpenMs);
+        QCOMPARE(closer.texts.size(), boxes);
+        QCOMPARE(closer.mostOpenAtOnce, 1);
+        QVERIFY(w);
+    }
+
+    // A go-to key that makes the learner leave a wrong gap: the check's box first, then the
+    // window goes, destroyed only after its box has closed.
+    void leavingByKeyChecksFirstThenGoesOnce()
+    {
+        ProgramSession session;
+        feedback::setSink(nullptr);
+        MessageBoxCloser boxes(BoxOpenMs);
+        QPointer<Form> w = prepare(Scene::Ex3, Stage::Started, Answer::Wrong);
+        QVERIFY(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
+        QVERIFY(forms::find(FormId::h02d4));
+        settle();
+        QVERIFY(!w);
+        QCOMPARE(boxes.texts, QStringList{WrongAnswerText});
+        QCOMPARE(boxes.mostOpenAtOnce, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Start by its access key, then at once by a click on the disabled button: one start, and the
+    // done list keeps the item solved.
+    void startByKeyThenByClickStartsOnce()
+    {
+        ProgramSession session;
+        session.scriptDraws({0.0, 0.5});  // item 0 ("áll" + "ok"), then item 12
+        auto* w = static_cast<h02d2*>(prepare(Scene::Ex2a, Stage::Fresh));
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        typeText(w->Text2, QStringLiteral("ok"));
+        QTest::keyClick(w->Text2, Qt::Key_Return);
+        settle();
+        QCOMPARE(w->Label3->text(), QStringLiteral("állok; "));
+        QCOMPARE(w->SolvedCount, 1);
+    }
+
+    // However a window is asked to go while its box is open, it goes once, after the box.
+    void unloadInsideABoxWaitsForIt()
+    {
+        ProgramSession session;
+        QPointer<Form> w = prepare(Scene::Ex3, Stage::Started);
+        QVERIFY(w);
+        int asked = 0;
+        session.feedback.onMessage = [&](const RecordedMessage&) {
+            forms::unload(w);
+            w->close();
+            settle();
+            asked += w && forms::find(FormId::h02d3) == w;
+        };
+        static_cast<h02d3*>(w.data())->Command4->click();  // Solution: a box, then the focus back in the gap
+        QCOMPARE(asked, 1);
+        QVERIFY(!forms::find(FormId::h02d3));
+        settle();
+        QVERIFY(!w);
+        forms::show(FormId::h02d3);  // a fresh window, not one closed a second time
+        settle();
+        QVERIFY(forms::find(FormId::h02d3));
+    }
+};
+
+QTEST_MAIN(TestAccessKeys)
+#include "test_access_keys.moc"

@@ -1,0 +1,58 @@
+#pragma once
+// What a learner who knows the answers types: the right answer of the item or gap on show, for
+// tests that drive the real windows through whole runs.
+#include "exercises/conjugation/h02d2.h"
+#include "exercises/postpositions/h02d3.h"
+#include "exercises/sentences/h02d1.h"
+#include "exercises/suffixes/h02d4.h"
+#include "input/answerbox.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+// Into the box that has the focus (exercise 2's suffix box takes what the stem box lacks).
+inline QString rightAnswer(Form* w)
+{
+    if (auto* three = qobject_cast<h02d3*>(w))
+        return three->Answers2.at(three->CurrentGap);
+    if (auto* four = qobject_cast<h02d4*>(w))
+        return four->CurrentGap == CompoundGap && QApplication::focusWidget() != four->Text2
+                   ? QStringLiteral("ul")
+                   : four->Answers1.at(four->CurrentGap);
+    if (auto* two = qobject_cast<h02d2*>(w)) {
+        const int item = two->CurrentItem;
+        const QString word = acceptedForm(item, two->Stems.at(item), two->Suffixes.at(item));
+        return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
+    }
+    if (auto* one = qobject_cast<h02d1*>(w))
+        return one->ModelSentences.at(one->CurrentItem);
+    return {};
+}
+
+// Types the right answer of the item or gap on show where it belongs, over what the boxes hold,
+// and leaves the focus in the box that Enter checks.
+inline void typeRightAnswer(Form* w)
+{
+    const auto over = [](AnswerBox* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(text);
+    };
+    if (auto* two = qobject_cast<h02d2*>(w); two && !two->Text1->isReadOnly()) {
+        // "van" items: the whole form goes into the stem box.
+        over(two->Text2, QString());
+        over(two->Text1,
+             acceptedForm(two->CurrentItem, two->Stems.at(two->CurrentItem), two->Suffixes.at(two->CurrentItem)));
+        return;
+    }
+    if (auto* four = qobject_cast<h02d4*>(w); four && four->CurrentGap == CompoundGap) {
+        over(four->Text2, QStringLiteral("franci'"));  // franciá + ul
+        over(four->Text1[CompoundGap], QStringLiteral("ul"));
+        return;
+    }
+    auto* box = qobject_cast<AnswerBox*>(QApplication::focusWidget());
+    if (box)
+        over(box, rightAnswer(w));
+}
