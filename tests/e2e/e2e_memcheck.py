@@ -46,7 +46,8 @@ def main(binary, source_dir):
                         desk.keys("Return")
                         subprocess.run(["sleep", "1.5"])
                 desk.wait(lambda: desk.active() == exercise, 60, "the exercise to be active again")
-                desk.keys("alt+c")
+                # Close leaves the box with the focus, as a click would: empty, it is not checked.
+                desk.keys("ctrl+a", "BackSpace", "alt+c")
                 menu = desk.window(BASE, timeout=60)
             desk.wait(lambda: desk.active() == menu, 60, "the menu to be active")
             desk.keys("alt+e")
