@@ -12,6 +12,10 @@ from xdesktop import BASE, Desktop, accessible_app, check, find_accessible, has_
 
 EXERCISES = [("alt+1", " 1."), ("alt+a", " 2/a."), ("alt+b", " 2/b."), ("alt+3", " 3."), ("alt+4", " 4.")]
 RIGHT_GAP_1 = "fent"  # exercise 3's first gap
+# Chords that nothing takes: letters no control has, the keys that type accented letters, Enter; in
+# exercise 1 also Start while it runs, Plus disabled and Example hidden.
+NOTHING = ["alt+q", "alt+w", "alt+0", "alt+apostrophe", "alt+bracketleft", "alt+Return"]
+CHORDS = {" 1.": ["alt+s", "alt+p", "alt+e"] + NOTHING, " 3.": NOTHING}
 
 
 def fast(*names):
@@ -88,10 +92,8 @@ def letters_right_after_start(learner):
         check(box.getRoleName() == "text" and text_of(box).endswith("xyz"),
               "%s: after Alt+S and x y z at once the focused %s %r holds %r"
               % (suffix, box.getRoleName(), box.name, text_of(box) if box.getRoleName() == "text" else ""))
-        if suffix in (" 1.", " 3."):
-            # Chords that nothing takes: Start is running, Plus disabled, letters no control
-            # has, and the keys that type accented letters.
-            fast("alt+s", "alt+p", "alt+q", "alt+w", "alt+0", "alt+apostrophe", "alt+bracketleft", "alt+Return")
+        if suffix in CHORDS:
+            fast(*CHORDS[suffix])
             learner.settled()
             check(text_of(learner.focused(window)).endswith("xyz") and not learner.boxes(wid, BASE + suffix),
                   "%s: a chord that nothing takes typed %r" % (suffix, text_of(learner.focused(window))))
