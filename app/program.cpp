@@ -1,9 +1,6 @@
 #include "app/program.h"
 
-#include "exercises/conjugation/h02d2.h"
-#include "exercises/postpositions/h02d3.h"
-#include "exercises/sentences/h02d1.h"
-#include "exercises/suffixes/h02d4.h"
+#include "exercises/registry.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/alap.h"
 #include "shell/design.h"
@@ -19,10 +16,7 @@ void registerProgramForms()
     forms::registerForm(FormId::sobre, [] { return new sobre; });
     forms::registerForm(FormId::alap, [] { return new alap; });
     forms::registerForm(FormId::hatter, [] { return new hatter; });
-    forms::registerForm(FormId::h02d1, [] { return new h02d1; });
-    forms::registerForm(FormId::h02d2, [] { return new h02d2; });
-    forms::registerForm(FormId::h02d3, [] { return new h02d3; });
-    forms::registerForm(FormId::h02d4, [] { return new h02d4; });
+    registerExercises();
 }
 
 void startProgram()
@@ -49,11 +43,9 @@ void restoreWindow(QWidget* window)
 void bringProgramForward()
 {
     restoreWindow(forms::find(FormId::hatter));
-    QWidget* front = nullptr;
-    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4, FormId::alap}) {
-        if ((front = forms::find(id)))
-            break;
-    }
+    QWidget* front = exercises::openWindow();
+    if (!front)
+        front = forms::find(FormId::alap);
     restoreWindow(front);
     for (QWidget* over : {static_cast<QWidget*>(forms::find(FormId::sobre)), QApplication::activeModalWidget()}) {
         if (over) {

@@ -6,6 +6,7 @@
 //
 // Each mode is one driver below; the harness (harness.h) times its steps and prints its figures.
 #include "app/program.h"
+#include "exercises/registry.h"
 #include "floorwindow.h"
 #include "harness.h"
 #include "input/answerbox.h"
@@ -73,24 +74,24 @@ int driveProgram()
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
     Form* about = shownForm(FormId::sobre);
     timeNavigation(buttonNamed(about, QStringLiteral("OK")), [menu] { return menu; });
-    Form* at = go(menu, QStringLiteral("Exercise 1"), FormId::h02d1);
-    at = go(at, QStringLiteral("Go to exercise 2a"), FormId::h02d2);
-    at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
-    at = go(at, QStringLiteral("Go to exercise 2b"), FormId::h02d2);
-    at = go(at, QStringLiteral("Go to exercise 4"), FormId::h02d4);
+    Form* at = go(menu, QStringLiteral("Exercise 1"), ExerciseWindow::h02d1);
+    at = go(at, QStringLiteral("Go to exercise 2a"), ExerciseWindow::h02d2);
+    at = go(at, QStringLiteral("Go to exercise 3"), ExerciseWindow::h02d3);
+    at = go(at, QStringLiteral("Go to exercise 2b"), ExerciseWindow::h02d2);
+    at = go(at, QStringLiteral("Go to exercise 4"), ExerciseWindow::h02d4);
     menu = go(at, QStringLiteral("Close"), FormId::alap);
     printMemory("visited");
 
     const struct {
         const char* button;
         FormId target;
-    } cycle[] = {{"Go to exercise 2a", FormId::h02d2},
-                 {"Go to exercise 3", FormId::h02d3},
-                 {"Go to exercise 4", FormId::h02d4},
-                 {"Go to exercise 2b", FormId::h02d2},
-                 {"Go to exercise 1", FormId::h02d1}};
+    } cycle[] = {{"Go to exercise 2a", ExerciseWindow::h02d2},
+                 {"Go to exercise 3", ExerciseWindow::h02d3},
+                 {"Go to exercise 4", ExerciseWindow::h02d4},
+                 {"Go to exercise 2b", ExerciseWindow::h02d2},
+                 {"Go to exercise 1", ExerciseWindow::h02d1}};
     std::vector<double> shown, paint;
-    at = go(menu, QStringLiteral("Exercise 1"), FormId::h02d1);
+    at = go(menu, QStringLiteral("Exercise 1"), ExerciseWindow::h02d1);
     for (int i = 0; i < 200; ++i) {
         const auto& step = cycle[i % 5];
         const FormId target = step.target;
@@ -107,10 +108,10 @@ int driveProgram()
     printMemory("navigated");
 
     // Exercise 3 in a fresh window for every round; its first gap answers "fent".
-    at = go(menu, QStringLiteral("Exercise 3"), FormId::h02d3);
+    at = go(menu, QStringLiteral("Exercise 3"), ExerciseWindow::h02d3);
     auto freshGap = [&]() -> QLineEdit* {
-        at = go(at, QStringLiteral("Go to exercise 4"), FormId::h02d4);
-        at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
+        at = go(at, QStringLiteral("Go to exercise 4"), ExerciseWindow::h02d4);
+        at = go(at, QStringLiteral("Go to exercise 3"), ExerciseWindow::h02d3);
         if (QPushButton* start = buttonNamed(at, QStringLiteral("Start")); start && start->isEnabled())
             QTest::mouseClick(start, Qt::LeftButton);
         AnswerBox* gap = at->findChild<AnswerBox*>(QStringLiteral("Text1(0)"));
@@ -149,7 +150,7 @@ int driveSpeech()
     speech::setSink(&voice);
     startProgram();
     bench()->waitFor([] { return painted(forms::find(FormId::alap)); }, 10000);
-    Form* at = go(shownForm(FormId::alap), QStringLiteral("Exercise 3"), FormId::h02d3);
+    Form* at = go(shownForm(FormId::alap), QStringLiteral("Exercise 3"), ExerciseWindow::h02d3);
     auto item = [&] { return at->findChild<QAction*>(QStringLiteral("mnuReadAloud")); };
     if (bench()->waitFor([&] { return item()->isEnabled(); }, 5000) < 0) {
         std::fprintf(stderr, "Read aloud stays disabled: %s\n", qPrintable(item()->statusTip()));
@@ -158,8 +159,8 @@ int driveSpeech()
     std::vector<double> silent, reading, start;
     for (int i = 0; i < 60; ++i) {
         const bool ticked = i % 2;
-        at = go(at, QStringLiteral("Go to exercise 4"), FormId::h02d4);
-        at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
+        at = go(at, QStringLiteral("Go to exercise 4"), ExerciseWindow::h02d4);
+        at = go(at, QStringLiteral("Go to exercise 3"), ExerciseWindow::h02d3);
         if (ticked)
             item()->trigger();
         QTest::mouseClick(buttonNamed(at, QStringLiteral("Start")), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "pictures/builtin_pictures.h"
 #include "shell/controls.h"
 #include "shell/design.h"
+#include "shell/exercises.h"
 #include "shell/feedback.h"
 #include "shell/frame.h"
 #include "shell/module.h"
@@ -18,7 +19,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,45 +31,88 @@ const QColor Grey(192, 192, 192);
 const QColor ButtonGrey(224, 224, 224);
 const QColor Black = SystemColor::WindowText;
 
-// The menu's controls: the heading panel, the five exercise buttons each with its two labels, End.
+// The menu's heading panel and End; the exercises' rows go between them.
+const ControlSpec Heading{.kind = K::Panel3D,
+                          .name = "Panel3D1",
+                          .caption = "Choose an exercise and click the icon",
+                          .rect = {240, 240, 5415, 750},
+                          .face = Times,
+                          .points = 14.25,
+                          .back = Grey,
+                          .fore = QColor(0, 128, 128)};
+const ControlSpec End{.kind = K::Button,
+                      .name = "Command1",
+                      .caption = "&End",
+                      .rect = {2280, 6000, 1215, 495},
+                      .points = 12,
+                      .back = SystemColor::WindowBackground};
+
+// Where the menu shows each exercise, in their order: its picture button and the two lines
+// beside it. An exercise beyond these rows follows the last one at the step between the last two.
+struct MenuRow {
+    const char* button;
+    TwipsRect buttonRect;
+    const char* text;
+    TwipsRect textRect;
+    const char* note;
+    TwipsRect noteRect;
+};
 // clang-format off
-const ControlSpec Controls[] = {
-    {.kind = K::Panel3D, .name = "Panel3D1", .caption = "Choose an exercise and click the icon",
-     .rect = {240, 240, 5415, 750}, .face = Times, .points = 14.25, .back = Grey, .fore = QColor(0, 128, 128)},
-    {.kind = K::PictureButton, .name = "Button1", .caption = "&1", .rect = {240, 1320, 1095, 630}, .face = Times,
-     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::SpeakingHead},
-    {.kind = K::Label, .name = "Label1",
-     .caption = "Make sentences according to the              pictures in  spoken and/or written form. ",
-     .rect = {1440, 1200, 4455, 615}, .face = Times, .points = 12},
-    {.kind = K::Label, .name = "Label5", .caption = "(Adverbs of place: the most important postpositions.)",
-     .rect = {1440, 1800, 4335, 255}, .face = Times, .style = FontStyle::Italic},
-    {.kind = K::PictureButton, .name = "Button2", .caption = "2&a", .rect = {240, 2280, 1095, 630}, .face = Times,
-     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
-    {.kind = K::Label, .name = "Label2", .caption = "Put in the correct suffixes.", .rect = {1440, 2280, 4095, 375},
-     .face = Times, .points = 12},
-    {.kind = K::Label, .name = "Label6", .caption = "(Verb conjugation: the singular of the present tense.)",
-     .rect = {1440, 2640, 4455, 255}, .face = Times, .style = FontStyle::Italic},
-    {.kind = K::PictureButton, .name = "AniPushButton1", .caption = "2&b", .rect = {240, 3120, 1095, 630},
-     .face = Times, .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
-    {.kind = K::Label, .name = "Label10", .caption = "Put in the correct suffixes.", .rect = {1440, 3120, 4095, 375},
-     .face = Times, .points = 12},
-    {.kind = K::Label, .name = "Label9", .caption = "(Verb conjugation: the singular of the present tense.)",
-     .rect = {1440, 3480, 4455, 255}, .face = Times, .style = FontStyle::Italic},
-    {.kind = K::PictureButton, .name = "Button3", .caption = "&3", .rect = {240, 3960, 1095, 630}, .face = Times,
-     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
-    {.kind = K::Label, .name = "Label3", .caption = "Put in the missing adverbs and postpositions of place.",
-     .rect = {1440, 3960, 4455, 615}, .face = Times, .points = 12},
-    {.kind = K::Label, .name = "Label7", .rect = {1440, 4560, 4335, 255}, .face = Times, .style = FontStyle::Italic},
-    {.kind = K::PictureButton, .name = "Button4", .caption = "&4", .rect = {240, 4920, 1095, 630}, .face = Times,
-     .points = 14.25, .back = ButtonGrey, .fore = Black, .picture = DesignPicture::WritingHand},
-    {.kind = K::Label, .name = "Label4", .caption = "Fill in the gaps.", .rect = {1440, 4920, 4095, 375},
-     .face = Times, .points = 12},
-    {.kind = K::Label, .name = "Label8", .caption = "(Verbal and adverbial suffixes.)", .rect = {1440, 5280, 2895, 255},
-     .face = Times, .style = FontStyle::Italic},
-    {.kind = K::Button, .name = "Command1", .caption = "&End", .rect = {2280, 6000, 1215, 495}, .points = 12,
-     .back = SystemColor::WindowBackground},
+const MenuRow Rows[] = {
+    {"Button1", {240, 1320, 1095, 630}, "Label1", {1440, 1200, 4455, 615}, "Label5", {1440, 1800, 4335, 255}},
+    {"Button2", {240, 2280, 1095, 630}, "Label2", {1440, 2280, 4095, 375}, "Label6", {1440, 2640, 4455, 255}},
+    {"AniPushButton1", {240, 3120, 1095, 630}, "Label10", {1440, 3120, 4095, 375}, "Label9", {1440, 3480, 4455, 255}},
+    {"Button3", {240, 3960, 1095, 630}, "Label3", {1440, 3960, 4455, 615}, "Label7", {1440, 4560, 4335, 255}},
+    {"Button4", {240, 4920, 1095, 630}, "Label4", {1440, 4920, 4095, 375}, "Label8", {1440, 5280, 2895, 255}},
 };
 // clang-format on
+
+MenuRow rowFor(std::size_t i)
+{
+    constexpr std::size_t n = std::size(Rows);
+    if (i < n)
+        return Rows[i];
+    MenuRow row = Rows[n - 1];
+    const int step = (Rows[n - 1].buttonRect.top - Rows[n - 2].buttonRect.top) * int(i - n + 1);
+    for (TwipsRect* r : {&row.buttonRect, &row.textRect, &row.noteRect})
+        r->top += step;
+    row.button = row.text = row.note = "";
+    return row;
+}
+
+// The menu's controls: the heading, each exercise's row, End, in the order they lie over each other.
+std::vector<ControlSpec> controls()
+{
+    std::vector<ControlSpec> table{Heading};
+    const std::span<const ExerciseEntry> entries = exercises::all();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ExerciseEntry& e = entries[i];
+        const MenuRow row = rowFor(i);
+        table.push_back({.kind = K::PictureButton,
+                         .name = row.button,
+                         .caption = e.caption,
+                         .rect = row.buttonRect,
+                         .face = Times,
+                         .points = 14.25,
+                         .back = ButtonGrey,
+                         .fore = Black,
+                         .picture = e.picture});
+        table.push_back({.kind = K::Label,
+                         .name = row.text,
+                         .caption = e.menuText,
+                         .rect = row.textRect,
+                         .face = Times,
+                         .points = 12});
+        table.push_back({.kind = K::Label,
+                         .name = row.note,
+                         .caption = e.menuNote,
+                         .rect = row.noteRect,
+                         .face = Times,
+                         .style = FontStyle::Italic});
+    }
+    table.push_back(End);
+    return table;
+}
 
 }
 
@@ -88,7 +134,7 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                  .fore = SystemColor::WindowText,
                  .fixedSize = true});
 
-    buildControls(client(), Controls);
+    buildControls(client(), controls());
     Panel3D1 = controlNamed<QLabel>(client(), "Panel3D1");
     Button1 = controlNamed<PictureButton>(client(), "Button1");
     Button2 = controlNamed<PictureButton>(client(), "Button2");
@@ -103,20 +149,15 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     Command1 = controlNamed<QPushButton>(client(), "Command1");
 
     const QCursor pointer = pointingHandCursor();
-    const struct {
-        PictureButton* button;
-        Exercise target;
-        const char* description;
-    } exercises[] = {{Button1, Exercise::Ex1, "Make sentences according to the pictures"},
-                     {Button2, Exercise::Ex2a, "Verb conjugation, persons shown by pronoun"},
-                     {AniPushButton1, Exercise::Ex2b, "Verb conjugation, persons shown by picture"},
-                     {Button3, Exercise::Ex3, "Adverbs and postpositions of place"},
-                     {Button4, Exercise::Ex4, "Verbal and adverbial suffixes"}};
-    for (const auto& e : exercises) {
-        e.button->setCursor(pointer);
-        e.button->setAccessibleName(QStringLiteral("Exercise %1").arg(e.button->text().remove('&')));
-        e.button->setAccessibleDescription(QString::fromUtf8(e.description));
-        connect(e.button, &QPushButton::clicked, this, [this, target = e.target] { goToExercise(this, target); });
+    const QList<PictureButton*> buttons = client()->findChildren<PictureButton*>(Qt::FindDirectChildrenOnly);
+    const std::span<const ExerciseEntry> entries = exercises::all();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        PictureButton* button = buttons.at(qsizetype(i));
+        const ExerciseEntry& target = entries[i];
+        button->setCursor(pointer);
+        button->setAccessibleName(QStringLiteral("Exercise %1").arg(button->text().remove('&')));
+        button->setAccessibleDescription(QString::fromUtf8(target.description));
+        connect(button, &QPushButton::clicked, this, [this, target] { exercises::goTo(this, target); });
     }
 
     setTabOrder(Command1, Button1);

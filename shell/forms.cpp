@@ -11,22 +11,30 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <array>
+#include <vector>
 
 namespace {
 
-std::array<forms::Factory, FormCount> factories;
-std::array<Form*, FormCount> loaded{};
+// By window id; a window registered later makes room for itself.
+std::vector<forms::Factory> factories;
+std::vector<Form*> loaded;
 std::function<void()> endHandler;
 
-int slot(FormId id) { return int(id); }
+std::size_t slot(FormId id) { return std::size_t(id); }
+
+Form*& loadedSlot(FormId id)
+{
+    if (loaded.size() <= slot(id))
+        loaded.resize(slot(id) + 1, nullptr);
+    return loaded[slot(id)];
+}
 
 // Unloading: the window is no longer the loaded one and runs its Unload. It lives on until its
 // deferred deletion; a click already under way (a queued event) must not act on it, say by
 // navigating a second time, so its controls are silenced.
 void forget(Form* form)
 {
-    loaded[slot(form->formId())] = nullptr;
+    loadedSlot(form->formId()) = nullptr;
     form->Form_Unload();
     for (QObject* child : form->findChildren<QObject*>())
         child->blockSignals(true);
@@ -37,7 +45,7 @@ void forget(Form* form)
 // menu, an exercise or the about box; message boxes stay above the window that opens them.
 void keepAboveBackground(Form* form)
 {
-    Form* background = loaded[slot(FormId::hatter)];
+    Form* background = forms::find(FormId::hatter);
     if (form->formId() != FormId::hatter && background)
         keepAbove(form, background);
 }
@@ -143,20 +151,25 @@ void Form::closeEvent(QCloseEvent* event)
 
 namespace forms {
 
-void registerForm(FormId id, Factory factory) { factories[slot(id)] = std::move(factory); }
+void registerForm(FormId id, Factory factory)
+{
+    if (factories.size() <= slot(id))
+        factories.resize(slot(id) + 1);
+    factories[slot(id)] = std::move(factory);
+}
 
-Form* find(FormId id) { return loaded[slot(id)]; }
+Form* find(FormId id) { return slot(id) < loaded.size() ? loaded[slot(id)] : nullptr; }
 
 Form* show(FormId id)
 {
-    Form* form = loaded[slot(id)];
+    Form* form = find(id);
     if (!form) {
-        if (!factories[slot(id)])
+        if (slot(id) >= factories.size() || !factories[slot(id)])
             return nullptr;
         form = factories[slot(id)]();
-        loaded[slot(id)] = form;
+        loadedSlot(id) = form;
         form->Form_Load();
-        if (loaded[slot(id)] != form)  // the load unloaded the window again
+        if (find(id) != form)  // the load unloaded the window again
             return nullptr;
     }
     form->showForm();
@@ -165,7 +178,7 @@ Form* show(FormId id)
 
 void unload(Form* form)
 {
-    if (!form || loaded[slot(form->formId())] != form)
+    if (!form || find(form->formId()) != form)
         return;
     if (form->nestedLoops_ > 0) {
         form->unloadPending_ = true;
@@ -179,8 +192,8 @@ void unload(FormId id) { unload(find(id)); }
 
 void unloadAll()
 {
-    for (Form* form : loaded)
-        unload(form);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        unload(loaded[i]);
 }
 
 void endProgram()

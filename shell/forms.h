@@ -11,8 +11,10 @@
 
 class QPushButton;
 
-enum class FormId { sobre, alap, hatter, h02d1, h02d2, h02d3, h02d4 };
-constexpr int FormCount = int(FormId::h02d4) + 1;
+// The shell's own windows; the exercise windows take the ids after them, in the order the table
+// of exercises numbers them.
+enum class FormId : int { sobre, alap, hatter, FirstExercise };
+constexpr FormId exerciseFormId(int n) { return FormId(int(FormId::FirstExercise) + n); }
 
 // A window's own design: where it stands until its load places it and the size of its client area
 // (twips), the colours and the font its controls start from, and whether it keeps that size.

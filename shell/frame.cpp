@@ -1,6 +1,7 @@
 #include "shell/frame.h"
 
 #include "shell/design.h"
+#include "shell/exercises.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
 #include "shell/ontop.h"
@@ -13,18 +14,38 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 const QString CharLegendText =
     QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
                    "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
 
 namespace {
 
-QPushButton* frameButton(Form* window, const ControlDesign& d, const QFont& font, bool white)
+QPushButton* frameButton(Form* window, const GotoSlot& place, const char* caption, const QFont& font, bool white)
 {
-    QPushButton* b = makeButton(window->client(), d.name, QString::fromUtf8(d.caption), d.rect, font);
+    QPushButton* b = makeButton(window->client(), place.name, QString::fromUtf8(caption), place.rect, font);
     if (white)
         setBackColor(b, SystemColor::WindowBackground);
     return b;
+}
+
+QPushButton* frameButton(Form* window, const ControlDesign& d, const QFont& font, bool white)
+{
+    return frameButton(window, {d.name, d.rect}, d.caption, font, white);
+}
+
+// The designed place of go-to button `i`; one beyond the row follows its last button at the step
+// between the last two.
+GotoSlot gotoSlot(std::span<const GotoSlot> row, std::size_t i)
+{
+    if (i < row.size())
+        return row[i];
+    const TwipsRect last = row.back().rect;
+    const int step = row.size() > 1 ? last.left - row[row.size() - 2].rect.left : last.width;
+    TwipsRect rect = last;
+    rect.left += step * int(i - row.size() + 1);
+    return {"", rect};
 }
 
 }
@@ -48,15 +69,16 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     if (centred)
         setForeColor(gotoLabel, SystemColor::WindowText);
 
-    for (int i = 0; i < 5; ++i) {
-        gotoButtons[i] = frameButton(window, d.gotoButtons[i], gotoRow, d.whiteButtons);
-        gotoButtons[i]->setAccessibleName(
-            QStringLiteral("Go to exercise %1").arg(QString::fromUtf8(d.gotoButtons[i].caption).remove('&')));
+    const std::span<const ExerciseEntry> targets = exercises::all();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const ExerciseEntry& target = targets[i];
+        QPushButton* b = frameButton(window, gotoSlot(d.gotoButtons, i), target.caption, gotoRow, d.whiteButtons);
+        b->setAccessibleName(QStringLiteral("Go to exercise %1").arg(QString::fromUtf8(target.caption).remove('&')));
         // The buttons of the window's own exercise navigate nowhere (exercise 2 switches its
         // variant with them).
-        if (formOf(Exercise(i)) != window->formId())
-            QObject::connect(gotoButtons[i], &QPushButton::clicked, window,
-                             [window, i] { goToExercise(window, Exercise(i)); });
+        if (target.window != window->formId())
+            QObject::connect(b, &QPushButton::clicked, window, [window, target] { exercises::goTo(window, target); });
+        gotoButtons.push_back(b);
     }
 
     charButton = frameButton(window, d.charButton, topRow, false);
@@ -87,6 +109,15 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     QObject::connect(mnuAbout, &QAction::triggered, window, [] { openAboutBox(); });
 }
 
+QPushButton* ExerciseFrame::gotoButtonOf(const ExerciseEntry& exercise) const
+{
+    const std::span<const ExerciseEntry> all = exercises::all();
+    const auto at = std::find_if(all.begin(), all.end(), [&](const ExerciseEntry& e) {
+        return e.window == exercise.window && e.variant == exercise.variant;
+    });
+    return at == all.end() ? nullptr : gotoButtons.at(std::size_t(at - all.begin()));
+}
+
 void ExerciseFrame::onTopSwitch() { ::onTopSwitch(window_, mnuOntop); }
 
 void ExerciseFrame::toggleLegend()
@@ -102,26 +133,10 @@ void ExerciseFrame::toggleLegend()
 
 void ExerciseFrame::showHowTo()
 {
-    if (howToText_)
-        feedback::message(window_, howToText_(), TitleText, MessageIcon::Information);
-}
-
-FormId formOf(Exercise exercise)
-{
-    static constexpr FormId forms[] = {FormId::h02d1, FormId::h02d2, FormId::h02d2, FormId::h02d3, FormId::h02d4};
-    return forms[int(exercise)];
-}
-
-void goToExercise(Form* from, Exercise target)
-{
-    const bool variant = target == Exercise::Ex2a || target == Exercise::Ex2b;
-    if (variant)
-        DrillVariant = target == Exercise::Ex2a ? Variant2a : Variant2b;
-    Form* shown = forms::show(formOf(target));
-    // Exercise 2 tells its variant by the disabled button of the chosen one.
-    if (shown && variant && shown->exerciseFrame())
-        shown->exerciseFrame()->gotoButtons[int(target)]->setEnabled(false);
-    forms::unload(from);
+    // Built at the click, from the texts of that moment.
+    const ExerciseEntry* entry = exercises::entryOf(window_->formId());
+    if (entry && entry->howTo)
+        feedback::message(window_, entry->howTo(), TitleText, MessageIcon::Information);
 }
 
 void goToMenu(Form* from)

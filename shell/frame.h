@@ -5,15 +5,15 @@
 
 #include <QColor>
 #include <QString>
-#include <array>
+#include <span>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QPushButton;
 class QWidget;
 class ReadAloud;
-
-enum class Exercise { Ex1, Ex2a, Ex2b, Ex3, Ex4 };
+struct ExerciseEntry;
 
 struct ControlDesign {
     const char* name;
@@ -21,10 +21,18 @@ struct ControlDesign {
     TwipsRect rect;
 };
 
+// Where a go-to button stands; its caption is its exercise's.
+struct GotoSlot {
+    const char* name;
+    TwipsRect rect;
+};
+
 struct FrameDesign {
     ControlDesign start, close, solution;
     ControlDesign gotoLabel;
-    std::array<ControlDesign, 5> gotoButtons;  // in the order of Exercise
+    // One a registered exercise, in their order; an exercise beyond the designed row is placed
+    // after its last button, the same size.
+    std::span<const GotoSlot> gotoButtons;
     ControlDesign charButton;
     ControlDesign legend;
     bool legendWraps = false;
@@ -45,7 +53,7 @@ public:
     QPushButton* close;
     QPushButton* solution;
     QLabel* gotoLabel;
-    std::array<QPushButton*, 5> gotoButtons;
+    std::vector<QPushButton*> gotoButtons;  // one a registered exercise, in their order
     QPushButton* charButton;
     QLabel* legend;
     QAction* mnuOntop;
@@ -53,10 +61,9 @@ public:
     QAction* mnuHow;
     QAction* mnuAbout;
 
+    QPushButton* gotoButtonOf(const ExerciseEntry& exercise) const;
     // The answer box that takes the focus when the legend is shown, if it is visible.
     void setLegendFocusTarget(QWidget* target) { legendFocusTarget_ = target; }
-    // The How-to message; built at the click, from the texts of that moment.
-    void setHowToText(QString (*build)()) { howToText_ = build; }
 
     void onTopSwitch();
     void toggleLegend();
@@ -65,7 +72,6 @@ public:
 private:
     Form* window_;
     QWidget* legendFocusTarget_ = nullptr;
-    QString (*howToText_)() = nullptr;
 };
 
 // The client area of every exercise window, in twips. The design's 9210 twips leave the last go-to
@@ -80,10 +86,6 @@ constexpr Qt::WindowFlags ExerciseWindowFlags =
 // The legend of the keys that type the Hungarian accented letters.
 extern const QString CharLegendText;
 
-// The window an exercise runs in.
-FormId formOf(Exercise exercise);
-// Opens another exercise: shows the target, then unloads the window the click came from.
-void goToExercise(Form* from, Exercise target);
 // Back to the menu: shows it afresh, then unloads the window.
 void goToMenu(Form* from);
 

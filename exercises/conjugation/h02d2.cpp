@@ -15,16 +15,19 @@
 
 namespace {
 
+// The go-to row: exercises 1, 2/a, 2/b, 3 and 4.
+const GotoSlot GotoRow[] = {{"Command10", {6240, 0, 615, 495}},
+                            {"Command5", {6840, 0, 615, 495}},
+                            {"Command6", {7440, 0, 615, 495}},
+                            {"Command7", {8040, 0, 615, 495}},
+                            {"Command8", {8640, 0, 615, 495}}};
+
 const FrameDesign Design{
     .start = {"Command1", "&Start", {0, 0, 1095, 495}},
     .close = {"Command3", "&Close", {1080, 0, 1095, 495}},
     .solution = {"Command4", "S&olution", {2160, 0, 1095, 495}},
     .gotoLabel = {"Label4", "Go to exercise:", {4320, 120, 1935, 375}},
-    .gotoButtons = {{{"Command10", "&1", {6240, 0, 615, 495}},
-                     {"Command5", "2&a", {6840, 0, 615, 495}},
-                     {"Command6", "2&b", {7440, 0, 615, 495}},
-                     {"Command7", "&3", {8040, 0, 615, 495}},
-                     {"Command8", "&4", {8640, 0, 615, 495}}}},
+    .gotoButtons = GotoRow,
     .charButton = {"Command11", "Cha&r", {240, 4800, 855, 495}},
     .legend = {"Label6", "", {240, 5400, 8895, 375}},
     .legendWraps = true,
@@ -59,8 +62,6 @@ const ControlSpec Controls[] = {
 };
 // clang-format on
 
-QString howToText() { return howto::startText2() + NewLine + NewLine + howto::keyboardText(); }
-
 const QString EmptyPictureName = QStringLiteral("Person picture");
 
 // Labels whose text changes keep their role as accessible name and carry the text as description.
@@ -78,15 +79,16 @@ void clearPicture(QLabel* image)
 
 }
 
+QString h02d2::howToText() { return howto::startText2() + NewLine + NewLine + howto::keyboardText(); }
+
 h02d2::h02d2()
-    : Form(FormId::h02d2, ExerciseWindowFlags), frame(this, Design), Command1(frame.start), Command3(frame.close),
-      Command4(frame.solution), Command10(frame.gotoButtons[0]), Command5(frame.gotoButtons[1]),
+    : Form(ExerciseWindow::h02d2, ExerciseWindowFlags), frame(this, Design), Command1(frame.start),
+      Command3(frame.close), Command4(frame.solution), Command10(frame.gotoButtons[0]), Command5(frame.gotoButtons[1]),
       Command6(frame.gotoButtons[2]), Command7(frame.gotoButtons[3]), Command8(frame.gotoButtons[4]),
       Command11(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d2"));
     applyDesign({.rect = {1410, 2205, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(206, 221, 221)});
-    frame.setHowToText(howToText);
     Command4->setEnabled(false);
 
     buildControls(client(), Controls);
@@ -141,13 +143,12 @@ void h02d2::Form_Load()
     frame.onTopSwitch();
     CenterForm(*this);
     SetSharedTexts();
-    if (DrillVariant == Variant2a) {
-        TitleText += QStringLiteral(" 2/a.");
+    if (const ExerciseEntry* variant = exercises::entryOf(formId(), DrillVariant))
+        TitleText += QString::fromUtf8(variant->titleSuffix);
+    if (DrillVariant == Variant2a)
         Label2->setText(QStringLiteral("2/a.  Put in the correct suffixes:"));
-    } else if (DrillVariant == Variant2b) {
-        TitleText += QStringLiteral(" 2/b.");
+    else if (DrillVariant == Variant2b)
         Label2->setText(QStringLiteral("2/b. Put in the correct suffixes:"));
-    }
     setWindowTitle(TitleText);
     FillStems();
     FillSuffixes();
@@ -270,7 +271,7 @@ void h02d2::Command5_Click()
     Command6->setEnabled(true);
     Change();
     SetSharedTexts();
-    setWindowTitle(TitleText + QStringLiteral(" 2/a."));
+    setWindowTitle(TitleText + QString::fromUtf8(exercises::entryOf(formId(), Variant2a)->titleSuffix));
     Label2->setText(QStringLiteral("2/a. Put in the correct suffixes:"));
     disableSwitch(Command5);
 }
@@ -278,7 +279,7 @@ void h02d2::Command5_Click()
 void h02d2::Command6_Click()
 {
     SetSharedTexts();
-    setWindowTitle(TitleText + QStringLiteral(" 2/b."));
+    setWindowTitle(TitleText + QString::fromUtf8(exercises::entryOf(formId(), Variant2b)->titleSuffix));
     Label2->setText(QStringLiteral("2/b. Put in the correct suffixes:"));
     Command5->setEnabled(true);
     Command4->setEnabled(false);

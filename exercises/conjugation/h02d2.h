@@ -1,6 +1,7 @@
 #pragma once
 // Exercise 2: the singular of the present tense, in variants 2/a (pronoun) and 2/b (picture).
 #include "exercises/conjugation/conjugation_content.h"
+#include "exercises/registry.h"
 #include "shell/frame.h"
 
 #include <array>
@@ -15,6 +16,8 @@ public:
     static constexpr int ItemCount = ConjugationItemCount;
 
     h02d2();
+    // The How-to message, built at the click from the texts of that moment.
+    static QString howToText();
     void Form_Load() override;
     ExerciseFrame* exerciseFrame() override { return &frame; }
 

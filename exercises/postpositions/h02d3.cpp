@@ -9,16 +9,19 @@
 
 namespace {
 
+// The go-to row: exercises 1, 2/a, 2/b, 3 and 4.
+const GotoSlot GotoRow[] = {{"Command5", {6000, 0, 615, 495}},
+                            {"Command6", {6600, 0, 735, 495}},
+                            {"Command7", {7320, 0, 735, 495}},
+                            {"Command10", {8040, 0, 615, 495}},
+                            {"Command8", {8640, 0, 615, 495}}};
+
 const FrameDesign Design{
     .start = {"Command1", "&Start", {0, 0, 1095, 495}},
     .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
     .solution = {"Command4", "S&olution", {1080, 0, 1095, 495}},
     .gotoLabel = {"Label4", "Go to exercise:", {3960, 120, 1935, 375}},
-    .gotoButtons = {{{"Command5", "&1", {6000, 0, 615, 495}},
-                     {"Command6", "2&a", {6600, 0, 735, 495}},
-                     {"Command7", "2&b", {7320, 0, 735, 495}},
-                     {"Command10", "&3", {8040, 0, 615, 495}},
-                     {"Command8", "&4", {8640, 0, 615, 495}}}},
+    .gotoButtons = GotoRow,
     .charButton = {"Command9", "Cha&r", {120, 4920, 735, 495}},
     .legend = {"Label3", "", {120, 5400, 8895, 375}},
     .whiteButtons = true,
@@ -76,19 +79,18 @@ void fill(std::array<QString, h02d3::GapCount>& answers, const PostpositionTable
         answers[i] = QString::fromUtf8(table[i]);
 }
 
-QString howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
-
 }
 
+QString h02d3::howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
+
 h02d3::h02d3()
-    : GapFillWindow(FormId::h02d3, Design, Text, {3720, 4920, 1215, 495}), Command1(frame.start), Command3(frame.close),
-      Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
+    : GapFillWindow(ExerciseWindow::h02d3, Design, Text, {3720, 4920, 1215, 495}), Command1(frame.start),
+      Command3(frame.close), Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
       Command7(frame.gotoButtons[2]), Command10(frame.gotoButtons[3]), Command8(frame.gotoButtons[4]),
       Command9(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d3"));
     applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
-    frame.setHowToText(howToText);
     Command4->setEnabled(false);
     setFocusStops(
         {Command1, Command4, Command5, Command6, Command7, Command8, Command3, Command2, Command9, Command10});
@@ -105,7 +107,7 @@ void h02d3::Form_Load()
     postblista();
     postclista();
     SetSharedTexts();
-    TitleText += QStringLiteral(" 3.");
+    TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);
     setWindowTitle(TitleText);
     Command10->setEnabled(false);
 }

@@ -2,6 +2,7 @@
 // Exercise 3: adverbs and postpositions of place, filled into the gaps of two short texts.
 #include "exercises/postpositions/gapfill.h"
 #include "exercises/postpositions/postpositions_content.h"
+#include "exercises/registry.h"
 
 #include <array>
 
@@ -13,6 +14,8 @@ public:
     static constexpr int GapCount = PostpositionGapCount;
 
     h02d3();
+    // The How-to message, built at the click from the texts of that moment.
+    static QString howToText();
     void Form_Load() override;
 
     QPushButton* Command1;   // Start

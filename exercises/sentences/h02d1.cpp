@@ -17,16 +17,19 @@
 
 namespace {
 
+// The go-to row: exercises 1, 2/a, 2/b, 3 and 4.
+const GotoSlot GotoRow[] = {{"Command6", {5640, 0, 735, 495}},
+                            {"Command1", {6360, 0, 735, 495}},
+                            {"Command2", {7080, 0, 735, 495}},
+                            {"Command3", {7800, 0, 735, 495}},
+                            {"Command4", {8520, 0, 735, 495}}};
+
 const FrameDesign Design{
     .start = {"Comenzar", "&Start", {0, 0, 1095, 495}},
     .close = {"Cerrar", "&Close", {1080, 0, 1095, 495}},
     .solution = {"Soluci\u00f3n", "So&lution", {2160, 0, 1095, 495}},
     .gotoLabel = {"Label3", "Go to exercise:", {3840, 120, 1815, 375}},
-    .gotoButtons = {{{"Command6", "&1", {5640, 0, 735, 495}},
-                     {"Command1", "2&a", {6360, 0, 735, 495}},
-                     {"Command2", "2&b", {7080, 0, 735, 495}},
-                     {"Command3", "&3", {7800, 0, 735, 495}},
-                     {"Command4", "&4", {8520, 0, 735, 495}}}},
+    .gotoButtons = GotoRow,
     .charButton = {"Command5", "Cha&r", {240, 4920, 735, 495}},
     .legend = {"Label6", "", {240, 5400, 8895, 375}},
     .optionsMenuName = "mnuOpciones",
@@ -59,22 +62,21 @@ const TwipsRect AnswerBoxRect{600, 3600, 8055, 495};
 const QString TwoSpaces = QStringLiteral("  ");
 const QString NoPictureName = QStringLiteral("No picture");
 
-QString howToText()
+}
+
+QString h02d1::howToText()
 {
     return howto::startText1() + NewLine + howto::pictureText() + NewLine + NewLine + howto::keyboardText();
 }
 
-}
-
 h02d1::h02d1()
-    : Form(FormId::h02d1, ExerciseWindowFlags), frame(this, Design), Comenzar(frame.start), Cerrar(frame.close),
+    : Form(ExerciseWindow::h02d1, ExerciseWindowFlags), frame(this, Design), Comenzar(frame.start), Cerrar(frame.close),
       Solución(frame.solution), Command6(frame.gotoButtons[0]), Command1(frame.gotoButtons[1]),
       Command2(frame.gotoButtons[2]), Command3(frame.gotoButtons[3]), Command4(frame.gotoButtons[4]),
       Command5(frame.charButton)
 {
     setObjectName(QStringLiteral("h02d1"));
     applyDesign({.rect = {390, 2415, ExerciseClientWidth, ExerciseClientHeight}});  // the system's colours
-    frame.setHowToText(howToText);
     Solución->hide();
 
     QWidget* area = client();
@@ -138,7 +140,7 @@ void h02d1::Form_Load()
     show();
     Comenzar->setFocus();
     SetSharedTexts();
-    TitleText += QStringLiteral(" 1.");
+    TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);
     setWindowTitle(TitleText);
 }
 

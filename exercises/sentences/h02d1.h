@@ -1,5 +1,6 @@
 #pragma once
 // Exercise 1: sentences about pictures.
+#include "exercises/registry.h"
 #include "exercises/sentences/sentences_content.h"
 #include "shell/frame.h"
 
@@ -16,6 +17,8 @@ class h02d1 : public Form {
     Q_OBJECT
 public:
     h02d1();
+    // The How-to message, built at the click from the texts of that moment.
+    static QString howToText();
     void Form_Load() override;
     ExerciseFrame* exerciseFrame() override { return &frame; }
 

@@ -8,16 +8,19 @@
 
 namespace {
 
+// The go-to row: exercises 1, 2/a, 2/b, 3 and 4.
+const GotoSlot GotoRow[] = {{"Command5", {6000, 0, 615, 495}},
+                            {"Command6", {6600, 0, 735, 495}},
+                            {"Command7", {7320, 0, 735, 495}},
+                            {"Command8", {8040, 0, 615, 495}},
+                            {"Command9", {8640, 0, 615, 495}}};
+
 const FrameDesign Design{
     .start = {"Command1", "&Start", {0, 0, 1095, 495}},
     .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
     .solution = {"Command4", "So&lution", {1080, 0, 1095, 495}},
     .gotoLabel = {"Label4", "Go to exercise:", {4080, 120, 2055, 375}},
-    .gotoButtons = {{{"Command5", "&1", {6000, 0, 615, 495}},
-                     {"Command6", "2&a", {6600, 0, 735, 495}},
-                     {"Command7", "2&b", {7320, 0, 735, 495}},
-                     {"Command8", "&3", {8040, 0, 615, 495}},
-                     {"Command9", "&4", {8640, 0, 615, 495}}}},
+    .gotoButtons = GotoRow,
     .charButton = {"Command10", "Cha&r", {240, 4920, 735, 495}},
     .legend = {"Label3", "", {240, 5400, 8895, 375}},
     .whiteButtons = true,
@@ -86,19 +89,18 @@ const TextPart Text[] = {
     {K::Piece, "Label1", 26, ".", {7800, 4200, 375, 375}, Left},
 };
 
-QString howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
-
 }
 
+QString h02d4::howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
+
 h02d4::h02d4()
-    : GapFillWindow(FormId::h02d4, Design, Text, {3840, 4680, 1095, 495}), Command1(frame.start), Command3(frame.close),
-      Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
+    : GapFillWindow(ExerciseWindow::h02d4, Design, Text, {3840, 4680, 1095, 495}), Command1(frame.start),
+      Command3(frame.close), Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
       Command7(frame.gotoButtons[2]), Command8(frame.gotoButtons[3]), Command9(frame.gotoButtons[4]),
       Command10(frame.charButton), Text2(client()->findChild<AnswerBox*>(QStringLiteral("Text2")))
 {
     setObjectName(QStringLiteral("h02d4"));
     applyDesign({.rect = {2100, 2010, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
-    frame.setHowToText(howToText);
     Command4->setEnabled(false);
     Text2->setAccessibleName(QStringLiteral("Stem before gap 6"));
     Text2->setAccessibleDescription(QStringLiteral("Part of the word that gap 6 completes; it can be changed"));
@@ -112,7 +114,7 @@ void h02d4::Form_Load()
     frame.onTopSwitch();
     postlista();
     SetSharedTexts();
-    TitleText += QStringLiteral(" 4.");
+    TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);
     setWindowTitle(TitleText);
     Command9->setEnabled(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Exercise 4: verbal and adverbial suffixes filled into the gaps of a short text.
 #include "exercises/postpositions/gapfill.h"
+#include "exercises/registry.h"
 #include "exercises/suffixes/suffixes_content.h"
 
 #include <array>
@@ -13,6 +14,8 @@ public:
     static constexpr int GapCount = SuffixGapCount;
 
     h02d4();
+    // The How-to message, built at the click from the texts of that moment.
+    static QString howToText();
     void Form_Load() override;
 
     QPushButton* Command1;   // Start

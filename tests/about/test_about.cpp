@@ -1,6 +1,7 @@
 // The splash and the about box: modes, contents, the logo animation, the information text, and
 // the box living alongside the menu and the exercise windows.
 #include "exercises/postpositions/h02d3.h"
+#include "exercises/registry.h"
 #include "exercises/suffixes/h02d4.h"
 #include "shell/alap.h"
 #include "shell/clickablepicture.h"
@@ -63,8 +64,7 @@ private slots:
         forms::registerForm(FormId::sobre, [] { return new sobre; });
         forms::registerForm(FormId::alap, [] { return new alap; });
         forms::registerForm(FormId::hatter, [] { return new hatter; });
-        forms::registerForm(FormId::h02d3, [] { return new h02d3; });
-        forms::registerForm(FormId::h02d4, [] { return new h02d4; });
+        registerExercises();
     }
 
     void splashMode()
@@ -276,7 +276,7 @@ private slots:
         alap* menu = startToMenu();
         menu->Button3->click();
         settle();
-        auto* ex3 = forms::find<h02d3>(FormId::h02d3);
+        auto* ex3 = forms::find<h02d3>(ExerciseWindow::h02d3);
         QVERIFY(ex3);
         ex3->frame.mnuAbout->trigger();
         sobre* s = box();
@@ -285,8 +285,8 @@ private slots:
 
         ex3->Command8->click();  // go to exercise 4
         settle();
-        auto* ex4 = forms::find<h02d4>(FormId::h02d4);
-        QVERIFY(ex4 && !forms::find(FormId::h02d3));
+        auto* ex4 = forms::find<h02d4>(ExerciseWindow::h02d4);
+        QVERIFY(ex4 && !forms::find(ExerciseWindow::h02d3));
         QCOMPARE(box(), s);
         QVERIFY(s->isVisible());
         QCOMPARE(shownFrame(s), 2);
@@ -321,7 +321,7 @@ private slots:
         } else {
             startToMenu()->Button3->click();
             settle();
-            forms::find<h02d3>(FormId::h02d3)->frame.mnuAbout->trigger();
+            forms::find<h02d3>(ExerciseWindow::h02d3)->frame.mnuAbout->trigger();
         }
         QTest::mouseClick(box()->Image2, Qt::LeftButton);
         QCOMPARE(session.feedback.messages.size(), 1);

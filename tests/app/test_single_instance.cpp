@@ -2,6 +2,7 @@
 // the channel refuses, a stale channel, and the program's windows brought forward.
 #include "app/program.h"
 #include "app/singleinstance.h"
+#include "exercises/registry.h"
 #include "shell/forms.h"
 #include "shell/sobre.h"
 #include "tests/support/testsupport.h"
@@ -225,7 +226,7 @@ private slots:
         QTest::addColumn<QList<FormId>>("open");
         QTest::addColumn<FormId>("front");
         QTest::newRow("the menu") << QList<FormId>{FormId::hatter, FormId::alap} << FormId::alap;
-        QTest::newRow("an exercise") << QList<FormId>{FormId::hatter, FormId::h02d3} << FormId::h02d3;
+        QTest::newRow("an exercise") << QList<FormId>{FormId::hatter, ExerciseWindow::h02d3} << ExerciseWindow::h02d3;
         QTest::newRow("the about box over the menu")
             << QList<FormId>{FormId::hatter, FormId::alap, FormId::sobre} << FormId::sobre;
     }

@@ -1,5 +1,6 @@
 // Exercise 2, the conjugation drill, driven through real key events in both variants.
 #include "exercises/conjugation/h02d2.h"
+#include "exercises/registry.h"
 #include "input/answerbox.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/design.h"
@@ -80,7 +81,7 @@ QList<double> scriptWithRepeats(const QList<int>& items)
 h02d2* openDrill(int variant)
 {
     DrillVariant = qint16(variant);
-    auto* w = static_cast<h02d2*>(forms::show(FormId::h02d2));
+    auto* w = static_cast<h02d2*>(forms::show(ExerciseWindow::h02d2));
     (variant == 2 ? w->Command5 : w->Command6)->setEnabled(false);
     activate(w);
     return w;
@@ -177,7 +178,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        forms::registerForm(FormId::h02d2, [] { return new h02d2; });
+        registerExercises();
     }
 
     // The accepted form of every item, from the tables, and what Solution says of it.

@@ -1,5 +1,6 @@
 // Exercise 3 driven through the real window: keys, Tab, Enter and the mouse, as the learner works.
 #include "exercises/postpositions/h02d3.h"
+#include "exercises/registry.h"
 #include "input/answerbox.h"
 #include "shell/design.h"
 #include "shell/module.h"
@@ -27,8 +28,8 @@ const QStringList RightKeys{"fent",  "bent",    "ott",    "mellett", "f0l0tt",  
 
 enum class Leave { Enter, AccessKey, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
 
-h02d3* openExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02d3); }
-h02d3* startExercise() { return gapfill_testing::openExercise<h02d3>(FormId::h02d3, true); }
+h02d3* openExercise() { return gapfill_testing::openExercise<h02d3>(ExerciseWindow::h02d3); }
+h02d3* startExercise() { return gapfill_testing::openExercise<h02d3>(ExerciseWindow::h02d3, true); }
 
 void leaveBy(h02d3* w, Leave way)
 {
@@ -87,7 +88,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        forms::registerForm(FormId::h02d3, [] { return new h02d3; });
+        registerExercises();
         forms::registerForm(FormId::sobre, [] { return new sobre; });
     }
 
@@ -517,8 +518,8 @@ private slots:
         click(child<QPushButton>(w, button));
         settle();
         QCOMPARE(session.feedback.events, messages);
-        QCOMPARE(bool(forms::find(FormId::h02d3)), button != "Command3" && button != "Command8");
-        if (!forms::find(FormId::h02d3))
+        QCOMPARE(bool(forms::find(ExerciseWindow::h02d3)), button != "Command3" && button != "Command8");
+        if (!forms::find(ExerciseWindow::h02d3))
             return;
         QCOMPARE(w->SolvedCount, right ? 1 : 0);
         QCOMPARE(QApplication::focusWidget(), w->Text1[right ? 1 : 0]);

@@ -3,6 +3,7 @@
 // does nothing; and a message box opened by a key still keeps its window alive and comes alone.
 #include "app/program.h"
 #include "exercises/postpositions/gapfill.h"
+#include "exercises/registry.h"
 #include "shell/accesskeys.h"
 #include "shell/alap.h"
 #include "shell/design.h"
@@ -61,19 +62,19 @@ Form* open(Scene scene)
         w = forms::find(FormId::sobre);
         break;
     case Scene::Ex1:
-        w = forms::show(FormId::h02d1);
+        w = forms::show(ExerciseWindow::h02d1);
         break;
     case Scene::Ex2a:
     case Scene::Ex2b:
         DrillVariant = scene == Scene::Ex2a ? Variant2a : Variant2b;
-        w = forms::show(FormId::h02d2);
+        w = forms::show(ExerciseWindow::h02d2);
         w->exerciseFrame()->gotoButtons[scene == Scene::Ex2a ? 1 : 2]->setEnabled(false);
         break;
     case Scene::Ex3:
-        w = forms::show(FormId::h02d3);
+        w = forms::show(ExerciseWindow::h02d3);
         break;
     case Scene::Ex4:
-        w = forms::show(FormId::h02d4);
+        w = forms::show(ExerciseWindow::h02d4);
         break;
     }
     return w && activate(w) ? w : nullptr;
@@ -148,7 +149,7 @@ QStringList keyedButtons(Form* w)
 QString outcome(const RecordingFeedback& feedback)
 {
     QStringList out;
-    for (FormId id : {FormId::sobre, FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+    for (FormId id : programWindows(false))
         if (Form* f = forms::find(id))
             out << f->objectName() + QStringLiteral(" \"") + f->windowTitle() + QLatin1Char('"');
     const QWidget* focus = QApplication::focusWidget();
@@ -156,7 +157,7 @@ QString outcome(const RecordingFeedback& feedback)
     for (const RecordedMessage& m : feedback.messages)
         out << QStringLiteral("message ") + m.text;
     out << QStringLiteral("beeps %1").arg(feedback.beeps);
-    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4}) {
+    for (FormId id : exercises::windows()) {
         Form* f = forms::find(id);
         if (!f)
             continue;
@@ -451,7 +452,7 @@ private slots:
         QPointer<Form> w = prepare(Scene::Ex3, Stage::Started, Answer::Wrong);
         QVERIFY(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
-        QVERIFY(forms::find(FormId::h02d4));
+        QVERIFY(forms::find(ExerciseWindow::h02d4));
         settle();
         QVERIFY(!w);
         QCOMPARE(boxes.texts, QStringList{WrongAnswerText});
@@ -487,16 +488,16 @@ private slots:
             forms::unload(w);
             w->close();
             settle();
-            asked += w && forms::find(FormId::h02d3) == w;
+            asked += w && forms::find(ExerciseWindow::h02d3) == w;
         };
         static_cast<h02d3*>(w.data())->Command4->click();  // Solution: a box, then the focus back in the gap
         QCOMPARE(asked, 1);
-        QVERIFY(!forms::find(FormId::h02d3));
+        QVERIFY(!forms::find(ExerciseWindow::h02d3));
         settle();
         QVERIFY(!w);
-        forms::show(FormId::h02d3);  // a fresh window, not one closed a second time
+        forms::show(ExerciseWindow::h02d3);  // a fresh window, not one closed a second time
         settle();
-        QVERIFY(forms::find(FormId::h02d3));
+        QVERIFY(forms::find(ExerciseWindow::h02d3));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "exercises/conjugation/h02d2.h"
 #include "exercises/postpositions/h02d3.h"
+#include "exercises/registry.h"
 #include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
@@ -28,18 +29,18 @@ enum class Entry { Paste, Keys };
 AnswerBox* openAnswerBox(FormId id, ProgramSession& session)
 {
     // The first draw picks the item; the next ones lead to items not yet done.
-    if (id == FormId::h02d2)
+    if (id == ExerciseWindow::h02d2)
         session.scriptDraws({5.5 / 24, 0.0});
     else
         session.scriptDraws({0.0, 0.5});
-    if (id == FormId::h02d2)
+    if (id == ExerciseWindow::h02d2)
         DrillVariant = 2;
     Form* w = forms::show(id);
     activate(w);
-    if (id == FormId::h02d2)
+    if (id == ExerciseWindow::h02d2)
         w->findChild<QPushButton*>(QStringLiteral("Command5"))->setEnabled(false);
-    QPushButton* start =
-        w->findChild<QPushButton*>(id == FormId::h02d1 ? QStringLiteral("Comenzar") : QStringLiteral("Command1"));
+    QPushButton* start = w->findChild<QPushButton*>(id == ExerciseWindow::h02d1 ? QStringLiteral("Comenzar")
+                                                                                : QStringLiteral("Command1"));
     start->click();
     return qobject_cast<AnswerBox*>(QApplication::focusWidget());
 }
@@ -69,23 +70,24 @@ private slots:
             QString text;
             bool right;
         } rows[] = {
-            {"1: combining acute", FormId::h02d1, QStringLiteral("Az asztal az ajto\u0301 mellett van."), true},
-            {"1: a megabyte of letters", FormId::h02d1, mega(QStringLiteral("abc ")), false},
-            {"1: a megabyte of spaces", FormId::h02d1, mega(QStringLiteral(" ")), false},
-            {"1: control characters", FormId::h02d1, QStringLiteral("Az\u0001asztal\u001b"), false},
-            {"1: right-to-left text", FormId::h02d1, QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u202e van."), false},
-            {"2: combining diaeresis", FormId::h02d2, QStringLiteral("o\u0308k"), true},
-            {"2: emoji", FormId::h02d2, QStringLiteral("\u00f6k\U0001F600"), false},
-            {"2: tab and line break", FormId::h02d2, QStringLiteral("\u00f6k\t\n"), false},
-            {"2: a megabyte", FormId::h02d2, mega(QStringLiteral("\u00f6k")), false},
-            {"3: right", FormId::h02d3, QStringLiteral(" fent "), true},
-            {"3: an accent where none belongs", FormId::h02d3, QStringLiteral("fe\u0301nt"), false},
-            {"3: zero-width space", FormId::h02d3, QStringLiteral("fe\u200bnt"), false},
-            {"3: outside the basic plane", FormId::h02d3, QStringLiteral("\U0001D41F\U0001D41Ent"), false},
-            {"3: a megabyte", FormId::h02d3, mega(QStringLiteral("fent")), false},
-            {"4: right", FormId::h02d4, QStringLiteral("vagyok"), true},
-            {"4: tab", FormId::h02d4, QStringLiteral("\t"), false},
-            {"4: a megabyte of spaces", FormId::h02d4, mega(QStringLiteral(" ")), false},
+            {"1: combining acute", ExerciseWindow::h02d1, QStringLiteral("Az asztal az ajto\u0301 mellett van."), true},
+            {"1: a megabyte of letters", ExerciseWindow::h02d1, mega(QStringLiteral("abc ")), false},
+            {"1: a megabyte of spaces", ExerciseWindow::h02d1, mega(QStringLiteral(" ")), false},
+            {"1: control characters", ExerciseWindow::h02d1, QStringLiteral("Az\u0001asztal\u001b"), false},
+            {"1: right-to-left text", ExerciseWindow::h02d1, QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u202e van."),
+             false},
+            {"2: combining diaeresis", ExerciseWindow::h02d2, QStringLiteral("o\u0308k"), true},
+            {"2: emoji", ExerciseWindow::h02d2, QStringLiteral("\u00f6k\U0001F600"), false},
+            {"2: tab and line break", ExerciseWindow::h02d2, QStringLiteral("\u00f6k\t\n"), false},
+            {"2: a megabyte", ExerciseWindow::h02d2, mega(QStringLiteral("\u00f6k")), false},
+            {"3: right", ExerciseWindow::h02d3, QStringLiteral(" fent "), true},
+            {"3: an accent where none belongs", ExerciseWindow::h02d3, QStringLiteral("fe\u0301nt"), false},
+            {"3: zero-width space", ExerciseWindow::h02d3, QStringLiteral("fe\u200bnt"), false},
+            {"3: outside the basic plane", ExerciseWindow::h02d3, QStringLiteral("\U0001D41F\U0001D41Ent"), false},
+            {"3: a megabyte", ExerciseWindow::h02d3, mega(QStringLiteral("fent")), false},
+            {"4: right", ExerciseWindow::h02d4, QStringLiteral("vagyok"), true},
+            {"4: tab", ExerciseWindow::h02d4, QStringLiteral("\t"), false},
+            {"4: a megabyte of spaces", ExerciseWindow::h02d4, mega(QStringLiteral(" ")), false},
         };
         for (const Row& r : rows)
             QTest::newRow(r.name) << r.form << r.text << r.right;

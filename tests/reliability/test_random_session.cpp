@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "exercises/conjugation/h02d2.h"
 #include "exercises/postpositions/h02d3.h"
+#include "exercises/registry.h"
 #include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
@@ -11,6 +12,7 @@
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/draws.h"
+#include "shell/exercises.h"
 #include "shell/module.h"
 #include "shell/sobre.h"
 #include "tests/support/learner.h"
@@ -27,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -34,7 +37,14 @@
 
 namespace {
 
-const QStringList Suffixes = {"", " 1.", " 2/a.", " 2/b.", " 3.", " 4."};
+// The menu's title has no suffix, every exercise window's its own.
+QStringList titleSuffixes()
+{
+    QStringList suffixes{QString()};
+    for (const ExerciseEntry& e : exercises::all())
+        suffixes << QString::fromUtf8(e.titleSuffix);
+    return suffixes;
+}
 const QString Completed = QStringLiteral("You have completed the exercise.");
 
 // One action, as numbers that pick among what the windows offer at that moment, so that a
@@ -91,17 +101,13 @@ QStringList vocabulary()
 // The go-to row and Close.
 bool leavesTheWindow(const QString& caption)
 {
-    return caption == QLatin1String("&Close") || caption == QLatin1String("&1") || caption == QLatin1String("2&a")
-           || caption == QLatin1String("2&b") || caption == QLatin1String("&3") || caption == QLatin1String("&4");
+    const auto entries = exercises::all();
+    return caption == QLatin1String("&Close")
+           || std::any_of(entries.begin(), entries.end(),
+                          [&](const ExerciseEntry& e) { return caption == QLatin1String(e.caption); });
 }
 
-Form* exerciseWindow()
-{
-    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
-        if (Form* f = forms::find(id))
-            return f;
-    return nullptr;
-}
+Form* exerciseWindow() { return exercises::openWindow(); }
 
 // The window the learner works in: the open exercise or the menu.
 Form* workWindow() { return exerciseWindow() ? exerciseWindow() : forms::find(FormId::alap); }
@@ -300,16 +306,16 @@ private:
         if (click_)
             if (const QString broken = checkClick(); !broken.isEmpty())
                 return broken;
-        int exercises = 0;
-        for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
-            exercises += forms::find(id) != nullptr;
-        if (exercises > 1 || (exercises == 1 && forms::find(FormId::alap)))
+        int open = 0;
+        for (FormId id : exercises::windows())
+            open += forms::find(id) != nullptr;
+        if (open > 1 || (open == 1 && forms::find(FormId::alap)))
             return QStringLiteral("more than one of the menu and the exercises is open");
-        for (FormId id : {FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
-            if (Form* f = forms::find(id); f && !Suffixes.contains(f->windowTitle().mid(BaseTitle.size())))
+        for (FormId id : programWindows(false).mid(1))  // the menu and the exercises
+            if (Form* f = forms::find(id); f && !titleSuffixes().contains(f->windowTitle().mid(BaseTitle.size())))
                 return QStringLiteral("title %1").arg(f->windowTitle());
         if (!TitleText.isEmpty()
-            && (!TitleText.startsWith(BaseTitle) || !Suffixes.contains(TitleText.mid(BaseTitle.size()))))
+            && (!TitleText.startsWith(BaseTitle) || !titleSuffixes().contains(TitleText.mid(BaseTitle.size()))))
             return QStringLiteral("TitleText %1").arg(TitleText);
 
         if (auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow())) {
@@ -349,8 +355,7 @@ private:
     static QString state()
     {
         QStringList open;
-        for (FormId id :
-             {FormId::sobre, FormId::alap, FormId::hatter, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+        for (FormId id : programWindows())
             if (Form* f = forms::find(id))
                 open << f->objectName();
         QWidget* focus = QApplication::focusWidget();

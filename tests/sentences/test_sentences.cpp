@@ -1,4 +1,5 @@
 // Exercise 1 driven through its window: real key presses into the answer box, scripted draws.
+#include "exercises/registry.h"
 #include "exercises/sentences/h02d1.h"
 #include "input/answerbox.h"
 #include "pictures/builtin_pictures.h"
@@ -78,8 +79,8 @@ QList<double> drawsOf(const QList<int>& items, int n)
 
 h02d1* openExercise()
 {
-    forms::show(FormId::h02d1);
-    auto* w = forms::find<h02d1>(FormId::h02d1);
+    forms::show(ExerciseWindow::h02d1);
+    auto* w = forms::find<h02d1>(ExerciseWindow::h02d1);
     if (w)
         activate(w);
     return w;
@@ -123,7 +124,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        forms::registerForm(FormId::h02d1, [] { return new h02d1; });
+        registerExercises();
         forms::registerForm(FormId::alap, [] { return new alap; });
         forms::registerForm(FormId::hatter, [] { return new hatter; });
     }
@@ -469,16 +470,16 @@ private slots:
             w->Cerrar->click();
             settle();
             auto* menu = forms::find<alap>(FormId::alap);
-            QVERIFY(menu && !forms::find(FormId::h02d1));
+            QVERIFY(menu && !forms::find(ExerciseWindow::h02d1));
             menu->Button1->click();
             settle();
-            w = forms::find<h02d1>(FormId::h02d1);
+            w = forms::find<h02d1>(ExerciseWindow::h02d1);
             QVERIFY(w);
             activate(w);
         } else {
             w->close();
             settle();
-            QVERIFY(!forms::find(FormId::h02d1));
+            QVERIFY(!forms::find(ExerciseWindow::h02d1));
             w = openExercise();
         }
         QVERIFY(poolIsFull());

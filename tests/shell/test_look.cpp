@@ -2,6 +2,7 @@
 // text within a screen reader's reach, button faces in their colours, the keyboard focus shown from
 // the first moment, and message boxes as wide as their titles.
 #include "app/program.h"
+#include "exercises/registry.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/feedback.h"
@@ -46,7 +47,7 @@ void visitStates(const QString& opener, const std::function<void(Form*, const QS
     menu->findChild<QPushButton*>(opener)->click();
     settle();
     Form* w = nullptr;
-    for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+    for (FormId id : exercises::windows())
         if (forms::find(id))
             w = forms::find(id);
     check(w, QStringLiteral("opened"));

@@ -1,5 +1,6 @@
 // Start-up, the menu, the exercise frames and navigation, driven through the real windows.
 #include "app/program.h"
+#include "exercises/registry.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/frame.h"
@@ -30,7 +31,7 @@ QAction* menuItem(FormId id, const char* name) { return forms::find(id)->findChi
 int loadedCount()
 {
     int n = 0;
-    for (FormId id : {FormId::sobre, FormId::alap, FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+    for (FormId id : programWindows(false))
         n += forms::find(id) != nullptr;
     return n;
 }
@@ -138,19 +139,19 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("disabledOwn");
         QTest::addColumn<QString>("enabledOther");
-        QTest::newRow("1") << "Button1" << FormId::h02d1 << " 1."
+        QTest::newRow("1") << "Button1" << ExerciseWindow::h02d1 << " 1."
                            << "Command6"
                            << "";
-        QTest::newRow("2a") << "Button2" << FormId::h02d2 << " 2/a."
+        QTest::newRow("2a") << "Button2" << ExerciseWindow::h02d2 << " 2/a."
                             << "Command5"
                             << "Command6";
-        QTest::newRow("2b") << "AniPushButton1" << FormId::h02d2 << " 2/b."
+        QTest::newRow("2b") << "AniPushButton1" << ExerciseWindow::h02d2 << " 2/b."
                             << "Command6"
                             << "Command5";
-        QTest::newRow("3") << "Button3" << FormId::h02d3 << " 3."
+        QTest::newRow("3") << "Button3" << ExerciseWindow::h02d3 << " 3."
                            << "Command10"
                            << "";
-        QTest::newRow("4") << "Button4" << FormId::h02d4 << " 4."
+        QTest::newRow("4") << "Button4" << ExerciseWindow::h02d4 << " 4."
                            << "Command9"
                            << "";
     }
@@ -194,21 +195,21 @@ private slots:
             const char* suffix;
         };
         const Row rows[] = {
-            {"Button1", FormId::h02d1, "Command1", FormId::h02d2, " 2/a."},
-            {"Button1", FormId::h02d1, "Command2", FormId::h02d2, " 2/b."},
-            {"Button1", FormId::h02d1, "Command3", FormId::h02d3, " 3."},
-            {"Button1", FormId::h02d1, "Command4", FormId::h02d4, " 4."},
-            {"Button2", FormId::h02d2, "Command10", FormId::h02d1, " 1."},
-            {"Button2", FormId::h02d2, "Command7", FormId::h02d3, " 3."},
-            {"Button2", FormId::h02d2, "Command8", FormId::h02d4, " 4."},
-            {"Button3", FormId::h02d3, "Command5", FormId::h02d1, " 1."},
-            {"Button3", FormId::h02d3, "Command6", FormId::h02d2, " 2/a."},
-            {"Button3", FormId::h02d3, "Command7", FormId::h02d2, " 2/b."},
-            {"Button3", FormId::h02d3, "Command8", FormId::h02d4, " 4."},
-            {"Button4", FormId::h02d4, "Command5", FormId::h02d1, " 1."},
-            {"Button4", FormId::h02d4, "Command6", FormId::h02d2, " 2/a."},
-            {"Button4", FormId::h02d4, "Command7", FormId::h02d2, " 2/b."},
-            {"Button4", FormId::h02d4, "Command8", FormId::h02d3, " 3."},
+            {"Button1", ExerciseWindow::h02d1, "Command1", ExerciseWindow::h02d2, " 2/a."},
+            {"Button1", ExerciseWindow::h02d1, "Command2", ExerciseWindow::h02d2, " 2/b."},
+            {"Button1", ExerciseWindow::h02d1, "Command3", ExerciseWindow::h02d3, " 3."},
+            {"Button1", ExerciseWindow::h02d1, "Command4", ExerciseWindow::h02d4, " 4."},
+            {"Button2", ExerciseWindow::h02d2, "Command10", ExerciseWindow::h02d1, " 1."},
+            {"Button2", ExerciseWindow::h02d2, "Command7", ExerciseWindow::h02d3, " 3."},
+            {"Button2", ExerciseWindow::h02d2, "Command8", ExerciseWindow::h02d4, " 4."},
+            {"Button3", ExerciseWindow::h02d3, "Command5", ExerciseWindow::h02d1, " 1."},
+            {"Button3", ExerciseWindow::h02d3, "Command6", ExerciseWindow::h02d2, " 2/a."},
+            {"Button3", ExerciseWindow::h02d3, "Command7", ExerciseWindow::h02d2, " 2/b."},
+            {"Button3", ExerciseWindow::h02d3, "Command8", ExerciseWindow::h02d4, " 4."},
+            {"Button4", ExerciseWindow::h02d4, "Command5", ExerciseWindow::h02d1, " 1."},
+            {"Button4", ExerciseWindow::h02d4, "Command6", ExerciseWindow::h02d2, " 2/a."},
+            {"Button4", ExerciseWindow::h02d4, "Command7", ExerciseWindow::h02d2, " 2/b."},
+            {"Button4", ExerciseWindow::h02d4, "Command8", ExerciseWindow::h02d3, " 3."},
         };
         for (const Row& r : rows)
             QTest::addRow("%s from %d", r.gotoButton, int(r.from))
@@ -234,7 +235,7 @@ private slots:
         QCOMPARE(loadedCount(), 1);
         QCOMPARE(target->windowTitle(), BaseTitle + suffix);  // no trace of the window left
         QVERIFY(menuItem(to, "mnuOntop")->isChecked());
-        if (to == FormId::h02d2) {
+        if (to == ExerciseWindow::h02d2) {
             const bool variantA = suffix == QLatin1String(" 2/a.");
             QCOMPARE(button(to, "Command5")->isEnabled(), !variantA);
             QCOMPARE(button(to, "Command6")->isEnabled(), variantA);
@@ -265,7 +266,7 @@ private slots:
         menu->findChild<QPushButton*>(menuButton)->click();
         settle();
         Form* exercise = QApplication::activeWindow() ? static_cast<Form*>(QApplication::activeWindow()) : nullptr;
-        for (FormId id : {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4})
+        for (FormId id : exercises::windows())
             if (forms::find(id))
                 exercise = forms::find(id);
         exercise->findChild<QPushButton*>(closeButton)->click();
@@ -284,8 +285,8 @@ private slots:
         ProgramSession session;
         startToMenu()->Button3->click();
         settle();
-        Form* w = forms::find(FormId::h02d3);
-        QAction* item = menuItem(FormId::h02d3, "mnuOntop");
+        Form* w = forms::find(ExerciseWindow::h02d3);
+        QAction* item = menuItem(ExerciseWindow::h02d3, "mnuOntop");
         item->trigger();
         QVERIFY(!item->isChecked());
         QVERIFY(!isTopmost(w));
@@ -300,13 +301,13 @@ private slots:
         QTest::addColumn<FormId>("form");
         QTest::addColumn<QString>("charButton");
         QTest::addColumn<QString>("legend");
-        QTest::newRow("1") << "Button1" << FormId::h02d1 << "Command5"
+        QTest::newRow("1") << "Button1" << ExerciseWindow::h02d1 << "Command5"
                            << "Label6";
-        QTest::newRow("2") << "Button2" << FormId::h02d2 << "Command11"
+        QTest::newRow("2") << "Button2" << ExerciseWindow::h02d2 << "Command11"
                            << "Label6";
-        QTest::newRow("3") << "Button3" << FormId::h02d3 << "Command9"
+        QTest::newRow("3") << "Button3" << ExerciseWindow::h02d3 << "Command9"
                            << "Label3";
-        QTest::newRow("4") << "Button4" << FormId::h02d4 << "Command10"
+        QTest::newRow("4") << "Button4" << ExerciseWindow::h02d4 << "Command10"
                            << "Label3";
     }
     void charButtonTogglesTheLegend()
@@ -329,7 +330,7 @@ private slots:
         QWidget* focusBefore = QApplication::focusWidget();
         w->findChild<QPushButton*>(charButton)->click();
         QVERIFY(label->isVisible());
-        if (form == FormId::h02d1)  // the answer box is still hidden before Start
+        if (form == ExerciseWindow::h02d1)  // the answer box is still hidden before Start
             QCOMPARE(QApplication::focusWidget(), focusBefore);
         w->findChild<QPushButton*>(charButton)->click();
         QVERIFY(!label->isVisible());
@@ -344,19 +345,19 @@ private slots:
         const QString keyboard = QStringLiteral(
             "If you want to see how to type the special Hungarian characters (\u00e1, \u00e9 etc.) on an English "
             "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
-        QTest::newRow("1") << "Button1" << FormId::h02d1
+        QTest::newRow("1") << "Button1" << ExerciseWindow::h02d1
                            << QStringLiteral("Click the \"Start\" button and put your solution. Then press the "
                                              "\"Enter\" key. Go on.")
                                   + nl + "Click on the picture to see the nouns you have to use in the sentence." + nl
                                   + nl + keyboard;
-        QTest::newRow("2") << "Button2" << FormId::h02d2
+        QTest::newRow("2") << "Button2" << ExerciseWindow::h02d2
                            << QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
                                              "press the \"Enter\" key. Go on.")
                                   + nl + nl + keyboard;
         const QString start3 = QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
                                               "Then press the \"Enter\" key. Go on.");
-        QTest::newRow("3") << "Button3" << FormId::h02d3 << start3 + nl + nl + keyboard;
-        QTest::newRow("4") << "Button4" << FormId::h02d4 << start3 + nl + nl + keyboard;
+        QTest::newRow("3") << "Button3" << ExerciseWindow::h02d3 << start3 + nl + nl + keyboard;
+        QTest::newRow("4") << "Button4" << ExerciseWindow::h02d4 << start3 + nl + nl + keyboard;
     }
     void howToTextsAndTitles()
     {
@@ -378,10 +379,10 @@ private slots:
         ProgramSession session;
         startToMenu()->Button1->click();
         settle();
-        Form* w = forms::find(FormId::h02d1);
+        Form* w = forms::find(ExerciseWindow::h02d1);
         QCOMPARE(w->client()->size(), QSize(617, 392));  // wide enough for the last go-to button
-        QCOMPARE(button(FormId::h02d1, "Command4")->geometry(), QRect(568, 0, 49, 33));
-        QVERIFY(!button(FormId::h02d1, "Soluci\u00f3n")->isVisible());
+        QCOMPARE(button(ExerciseWindow::h02d1, "Command4")->geometry(), QRect(568, 0, 49, 33));
+        QVERIFY(!button(ExerciseWindow::h02d1, "Soluci\u00f3n")->isVisible());
         QCOMPARE(w->findChild<QMenu*>("mnuOpciones")->title(), QStringLiteral("&Options"));
         QVERIFY(w->findChild<QAction*>("mnuabout"));
     }
@@ -391,11 +392,11 @@ private slots:
         ProgramSession session;
         startToMenu()->Button3->click();
         settle();
-        Form* w = forms::find(FormId::h02d3);
+        Form* w = forms::find(ExerciseWindow::h02d3);
         QCOMPARE(w->client()->palette().color(QPalette::Window), QColor(224, 224, 224));
-        auto* charButton = button(FormId::h02d3, "Command9");
+        auto* charButton = button(ExerciseWindow::h02d3, "Command9");
         QCOMPARE(charButton->palette().color(QPalette::Button), SystemColor::ButtonFace);
-        auto* own = button(FormId::h02d3, "Command10");
+        auto* own = button(ExerciseWindow::h02d3, "Command10");
         QCOMPARE(own->palette().color(QPalette::Disabled, QPalette::ButtonText), SystemColor::GrayText);
         QCOMPARE(own->palette().color(QPalette::Active, QPalette::ButtonText), SystemColor::ButtonText);
     }
@@ -405,9 +406,9 @@ private slots:
         ProgramSession session;
         startToMenu()->Button4->click();
         settle();
-        forms::find(FormId::h02d4)->close();
+        forms::find(ExerciseWindow::h02d4)->close();
         settle();
-        QVERIFY(!forms::find(FormId::h02d4));
+        QVERIFY(!forms::find(ExerciseWindow::h02d4));
         QVERIFY(!forms::find(FormId::alap));
         QVERIFY(forms::find(FormId::hatter)->isVisible());
     }
@@ -425,7 +426,7 @@ private slots:
         QVERIFY(forms::find(FormId::alap));
         menu->Button3->click();
         settle();
-        forms::find<Form>(FormId::h02d3)->findChild<QPushButton*>("Command3")->click();
+        forms::find<Form>(ExerciseWindow::h02d3)->findChild<QPushButton*>("Command3")->click();
         settle();
         QVERIFY(forms::find(FormId::hatter) && forms::find(FormId::hatter)->isVisible());
     }
@@ -435,15 +436,15 @@ private slots:
         ProgramSession session;
         startToMenu()->Button3->click();
         settle();
-        Form* w = forms::find(FormId::h02d3);
+        Form* w = forms::find(ExerciseWindow::h02d3);
         QVERIFY(activate(w));
         // Alt+C and Alt+1 in quick succession: both buttons' animated clicks are under way.
-        button(FormId::h02d3, "Command3")->animateClick();
-        button(FormId::h02d3, "Command5")->animateClick();
+        button(ExerciseWindow::h02d3, "Command3")->animateClick();
+        button(ExerciseWindow::h02d3, "Command5")->animateClick();
         QTest::qWait(300);
         settle();
         QVERIFY(forms::find(FormId::alap));
-        QVERIFY(!forms::find(FormId::h02d1));
+        QVERIFY(!forms::find(ExerciseWindow::h02d1));
         QCOMPARE(loadedCount(), 1);
     }
 

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "exercises/conjugation/h02d2.h"
 #include "exercises/postpositions/h02d3.h"
+#include "exercises/registry.h"
 #include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
@@ -46,7 +47,7 @@ Form* openWindow(FormId id)
 {
     DrillVariant = 2;
     Form* w = forms::show(id);
-    if (id == FormId::h02d2)
+    if (id == ExerciseWindow::h02d2)
         w->findChild<QPushButton*>(QStringLiteral("Command5"))->setEnabled(false);
     return w && activate(w) ? w : nullptr;
 }
@@ -95,7 +96,7 @@ double sentenceDraw(int item) { return (item + 0.5) / 6.0; }
 double verbDraw(int item) { return (item + 0.5) / 24.0; }
 
 const ScriptedRun Runs[] = {
-    {FormId::h02d1,
+    {ExerciseWindow::h02d1,
      {sentenceDraw(1), sentenceDraw(4), sentenceDraw(0)},
      [](Form* f, const std::function<void()>& step) {
          auto* w = static_cast<h02d1*>(f);
@@ -116,7 +117,7 @@ const ScriptedRun Runs[] = {
      },
      {QStringLiteral("Az asztal az ajt\u00f3 mellett van."), QStringLiteral("A taxi a fa alatt van."),
       QStringLiteral("A taxi a fa alatt van."), QStringLiteral("A kulcs a telefon f\u00f6l\u00f6tt van.")}},
-    {FormId::h02d2,
+    {ExerciseWindow::h02d2,
      {verbDraw(3), verbDraw(14), verbDraw(0)},
      [](Form* f, const std::function<void()>& step) {
          auto* w = static_cast<h02d2*>(f);
@@ -133,7 +134,7 @@ const ScriptedRun Runs[] = {
          step();
      },
      {QStringLiteral("besz\u00e9lek"), QStringLiteral("besz\u00e9lek"), QStringLiteral("\u00f6r\u00fclsz")}},
-    {FormId::h02d3,
+    {ExerciseWindow::h02d3,
      {},
      [](Form* f, const std::function<void()>& step) {
          auto* w = static_cast<h02d3*>(f);
@@ -155,7 +156,7 @@ const ScriptedRun Runs[] = {
      },
      {QStringLiteral("fent"), QStringLiteral("bent"), QStringLiteral("bent"),
       QStringLiteral("mellett, el\u0151tt, m\u00f6g\u00f6tt")}},
-    {FormId::h02d4,
+    {ExerciseWindow::h02d4,
      {},
      [](Form* f, const std::function<void()>& step) {
          auto* w = static_cast<h02d4*>(f);
@@ -285,10 +286,10 @@ private slots:
     void windows_data()
     {
         QTest::addColumn<FormId>("id");
-        QTest::newRow("exercise 1") << FormId::h02d1;
-        QTest::newRow("exercise 2") << FormId::h02d2;
-        QTest::newRow("exercise 3") << FormId::h02d3;
-        QTest::newRow("exercise 4") << FormId::h02d4;
+        QTest::newRow("exercise 1") << ExerciseWindow::h02d1;
+        QTest::newRow("exercise 2") << ExerciseWindow::h02d2;
+        QTest::newRow("exercise 3") << ExerciseWindow::h02d3;
+        QTest::newRow("exercise 4") << ExerciseWindow::h02d4;
     }
 
     void itemBelowOnTopUnticked_data() { windows_data(); }
@@ -351,7 +352,7 @@ private slots:
     {
         ProgramSession session;
         RecordingSpeech speech;
-        Form* w = openWindow(FormId::h02d3);
+        Form* w = openWindow(ExerciseWindow::h02d3);
         ReadAloud* readAloud = readAloudOf(w);
         QTest::keyClick(w, Qt::Key_F5);
         readAloud->speak(QStringLiteral("fent"));
@@ -382,8 +383,8 @@ private slots:
     {
         ProgramSession session;
         RecordingSpeech speech;
-        Form* three = openWindow(FormId::h02d3);
-        Form* four = openWindow(FormId::h02d4);
+        Form* three = openWindow(ExerciseWindow::h02d3);
+        Form* four = openWindow(ExerciseWindow::h02d4);
         tick(four);
         readAloudOf(four)->speak(QStringLiteral("vagyok"));
         forms::unload(three);
@@ -429,9 +430,9 @@ private slots:
     {
         QTest::addColumn<FormId>("id");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("exercise 2") << FormId::h02d2 << QStringLiteral("\u00e1llok");
-        QTest::newRow("exercise 3") << FormId::h02d3 << QStringLiteral("fent");
-        QTest::newRow("exercise 4") << FormId::h02d4 << QStringLiteral("vagyok");
+        QTest::newRow("exercise 2") << ExerciseWindow::h02d2 << QStringLiteral("\u00e1llok");
+        QTest::newRow("exercise 3") << ExerciseWindow::h02d3 << QStringLiteral("fent");
+        QTest::newRow("exercise 4") << ExerciseWindow::h02d4 << QStringLiteral("vagyok");
     }
     void solutionSpokenBeforeItsMessage()
     {
@@ -454,7 +455,7 @@ private slots:
     {
         ProgramSession session;
         RecordingSpeech speech;
-        auto* w = static_cast<h02d3*>(openWindow(FormId::h02d3));
+        auto* w = static_cast<h02d3*>(openWindow(ExerciseWindow::h02d3));
         tick(w);
         click(w->Command1);
         QStringList heardWhileOpen;
@@ -471,7 +472,7 @@ private slots:
     {
         ProgramSession session;
         RecordingSpeech speech;
-        auto* w = static_cast<h02d4*>(openWindow(FormId::h02d4));
+        auto* w = static_cast<h02d4*>(openWindow(ExerciseWindow::h02d4));
         tick(w);
         click(w->Command1);
         session.feedback.onMessage = nullptr;
@@ -677,7 +678,7 @@ private slots:
         log.refusal = refusal;
         SystemSpeech speech(outputTo(log), library, voice);
         const InstalledSink installed(&speech);
-        QAction* item = itemOf(forms::show(FormId::h02d4));
+        QAction* item = itemOf(forms::show(ExerciseWindow::h02d4));
         QVERIFY(!item->isEnabled());
         QCOMPARE(item->statusTip(), Looking);
         QTRY_COMPARE(item->statusTip(), reason);
@@ -692,7 +693,7 @@ private slots:
         SoundLog log;
         SystemSpeech speech(outputTo(log));
         const InstalledSink installed(&speech);
-        Form* w = openWindow(FormId::h02d1);
+        Form* w = openWindow(ExerciseWindow::h02d1);
         QTRY_VERIFY(itemOf(w)->isEnabled());
         tick(w);
         click(w->findChild<QPushButton*>(QStringLiteral("Modelo")));

@@ -1,5 +1,6 @@
 // Exercise 4 through the real window: what differs from exercise 3 — two kinds of gap, empty
 // answers, the compound gap 5 with its stem box, and Start putting the stem back.
+#include "exercises/registry.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
 #include "shell/design.h"
@@ -27,8 +28,8 @@ const QStringList RightKeys{"vagyok", "0k", "ok", "ek", "sz", "ul",  "ul", "-l",
 
 bool adverbial(int gap) { return QList<int>{5, 6, 7, 10, 12, 13, 14, 15}.contains(gap); }
 
-h02d4* openExercise() { return gapfill_testing::openExercise<h02d4>(FormId::h02d4); }
-h02d4* startExercise() { return gapfill_testing::openExercise<h02d4>(FormId::h02d4, true); }
+h02d4* openExercise() { return gapfill_testing::openExercise<h02d4>(ExerciseWindow::h02d4); }
+h02d4* startExercise() { return gapfill_testing::openExercise<h02d4>(ExerciseWindow::h02d4, true); }
 
 // Replaces the stem as the learner does: click, select all, type.
 void retypeStem(h02d4* w, const QString& keys)
@@ -59,7 +60,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        forms::registerForm(FormId::h02d4, [] { return new h02d4; });
+        registerExercises();
     }
 
     // What each gap accepts, the compound gap with the stem box in front of it included.

@@ -2,6 +2,7 @@
 
 #include "shell/alap.h"
 #include "shell/draws.h"
+#include "shell/exercises.h"
 #include "shell/module.h"
 #include "shell/sobre.h"
 
@@ -68,6 +69,16 @@ void ProgramSession::scriptDraws(QList<double> values)
         ++next;
         return r;
     });
+}
+
+QList<FormId> programWindows(bool background)
+{
+    QList<FormId> ids{FormId::sobre, FormId::alap};
+    if (background)
+        ids << FormId::hatter;
+    for (FormId id : exercises::windows())
+        ids << id;
+    return ids;
 }
 
 bool activate(QWidget* window)

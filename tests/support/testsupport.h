@@ -53,6 +53,9 @@ public:
     void scriptDraws(QList<double> values);
 };
 
+// Every window of the program, the shell's and the registered exercises', in that order; with
+// `background` false, all but the background.
+QList<FormId> programWindows(bool background = true);
 // Shows a window and waits until it is active, so focus moves behave as on a desktop.
 bool activate(QWidget* window);
 // Types text as key presses; letters beyond ASCII arrive as a Hungarian layout delivers them.
