@@ -1,9 +1,7 @@
 #pragma once
 // Exercise 2: the singular of the present tense, in variants 2/a (pronoun) and 2/b (picture).
-#include "exercises/conjugation/conjugation_content.h"
+#include "exercises/conjugation/conjugation_session.h"
 #include "shell/frame.h"
-
-#include <array>
 
 class AnswerBox;
 class QLabel;
@@ -12,8 +10,6 @@ class QPushButton;
 class h02d2 : public Form {
     Q_OBJECT
 public:
-    static constexpr int ItemCount = ConjugationItemCount;
-
     h02d2();
     void Form_Load() override;
     ExerciseFrame* exerciseFrame() override { return &frame; }
@@ -24,8 +20,6 @@ public:
     void Command5_Click();  // switch to 2/a
     void Command6_Click();  // switch to 2/b
 
-    void FillStems();
-    void FillSuffixes();
     void Change();
     void nevmas();
     void AcceptAnswer();
@@ -52,14 +46,9 @@ public:
     QLabel* Label5;         // invitation to an extended variant the program does not have
     QPushButton* Command9;  // Plus
 
-    int CurrentItem = 0;
-    int SolvedCount = 0;
-    std::array<QString, ItemCount> Stems;
-    std::array<QString, ItemCount> Suffixes;
+    ConjugationSession session;
 
 private:
-    // The accepted answer of the item on show, as the done list and Solution give it.
-    QString correctAnswer() const;
     // Puts the item on show into the boxes, with its person and the stem box's lock.
     void showItem();
     // The last step of a variant switch: its own button is disabled.
