@@ -181,6 +181,20 @@ private slots:
         }
     }
 
+    // Behind each message the box shows the sentence as tidied up to that step.
+    void messagesShowTheBoxTidiedSoFar()
+    {
+        ProgramSession session;
+        session.scriptDraws({drawOf(1, 6)});
+        h02d1* w = openExercise();
+        w->Comenzar->click();
+        QStringList behind;
+        session.feedback.onMessage = [&](const RecordedMessage&) { behind << w->Text1->text(); };
+        typeAndEnter(w, QStringLiteral("  a taxi  a   fa alatt "));
+        QCOMPARE(session.feedback.events, QStringList({Beep, Capital, FullStop, Beep, Wrong}));
+        QCOMPARE(behind, QStringList({"A taxi a fa alatt", "A taxi a fa alatt", "A taxi a fa alatt."}));
+    }
+
     void runShowsEachItemOnceThenCompletes_data()
     {
         QTest::addColumn<bool>("plus");

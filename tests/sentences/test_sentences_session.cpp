@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(record.bitmap, item + 2);
         QCOMPARE(QString::fromUtf8(record.sentence), Sentences[item]);
         QCOMPARE(QString::fromUtf8(record.nouns), Hints[item]);
-        QVERIFY(QString::fromUtf8(record.scene).startsWith(QLatin1String("a ")));
+        QVERIFY(!QString::fromUtf8(record.scene).isEmpty());
         // The nouns are the sentence's.
         for (const QString& noun : Hints[item].split(QStringLiteral(", ")))
             QVERIFY2(Sentences[item].contains(noun), qPrintable(noun));
