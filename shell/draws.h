@@ -10,14 +10,14 @@ void setSource(Source source);
 double uniform();
 int between(int lo, int hi);
 
-// Draws until the entry of `table` is one not yet used (used entries are emptied). The caller
-// makes sure an unused one is left, so the redraws end.
-template <class Table> int unusedEntry(int lo, int hi, const Table& table)
+// Draws until it meets a number `used` says has not been used yet. The caller makes sure one is
+// left, so the redraws end.
+template <class Used> int unusedItem(int lo, int hi, Used used)
 {
     int drawn;
     do
         drawn = between(lo, hi);
-    while (table[drawn].isEmpty());
+    while (used(drawn));
     return drawn;
 }
 }

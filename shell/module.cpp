@@ -18,12 +18,6 @@ void SetSharedTexts()
     FullStopText = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
 }
 
-void FillPicturePool()
-{
-    for (int i = 0; i < int(PicturePool.size()); ++i)
-        PicturePool[i] = QString::number(i + 2);
-}
-
 QRect screenArea(const QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

@@ -2,7 +2,6 @@
 // State that outlives a single window, and the small services every window uses.
 #include <QRect>
 #include <QString>
-#include <array>
 
 class QWidget;
 
@@ -24,8 +23,6 @@ struct ModuleState {
     QString NewLine;
     qint16 DrillVariant = 0;  // Variant2a or Variant2b, set by whoever opens exercise 2
     int AboutSeen = 0;        // SplashOver once the splash has closed
-    // Exercise 1's pictures not yet shown in the current run; an emptied entry has been shown.
-    std::array<QString, 17> PicturePool;
 };
 extern ModuleState Module;
 
@@ -38,10 +35,8 @@ inline QString& AccomplishedText = Module.AccomplishedText;
 inline QString& NewLine = Module.NewLine;
 inline qint16& DrillVariant = Module.DrillVariant;
 inline int& AboutSeen = Module.AboutSeen;
-inline std::array<QString, 17>& PicturePool = Module.PicturePool;
 
 void SetSharedTexts();
-void FillPicturePool();
 void CenterForm(QWidget& window);
 // The screen a window is placed on when it is centred.
 QRect screenArea(const QWidget& window);

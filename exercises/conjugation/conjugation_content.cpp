@@ -1,39 +1,43 @@
 #include "exercises/conjugation/conjugation_content.h"
 
-#include <array>
-
 namespace {
 
 // UTF-8 text; "ő" is U+0151, "ö" is U+00F6.
-const std::array<const char*, 8> Stems{"áll", "tanul", "vár", "beszél", "siet", "ül", "örül", "van"};
-const std::array<const char*, ConjugationItemCount> Suffixes{
-    "ok", "ok", "ok", "ek", "ek", "ök", "ök", "ok",  // én; item 7 is never asked for "van" + "ok"
-    "sz", "sz", "sz", "sz", "sz", "sz", "sz", "",    // te
-    "",   "",   "",   "",   "",   "",   "",   "",    // ő: the bare stem
-};
-const std::array<Person, 3> Persons{{
-    {51, "én", "First person singular"},
-    {52, "te", "Second person singular"},
-    {53, "ő", "Third person singular"},
+const Person En{51, "én", "First person singular"};
+const Person Te{52, "te", "Second person singular"};
+const Person O{53, "ő", "Third person singular"};
+
+}
+
+// The third person takes no ending: its form is the bare stem.
+const std::array<ConjugationItem, ConjugationItemCount> ConjugationItems{{
+    {.stem = "áll", .ending = "ok", .person = &En},
+    {.stem = "tanul", .ending = "ok", .person = &En},
+    {.stem = "vár", .ending = "ok", .person = &En},
+    {.stem = "beszél", .ending = "ek", .person = &En},
+    {.stem = "siet", .ending = "ek", .person = &En},
+    {.stem = "ül", .ending = "ök", .person = &En},
+    {.stem = "örül", .ending = "ök", .person = &En},
+    {.stem = "van", .ending = "ok", .person = &En, .form = "vagyok", .stemEditable = true},
+    {.stem = "áll", .ending = "sz", .person = &Te},
+    {.stem = "tanul", .ending = "sz", .person = &Te},
+    {.stem = "vár", .ending = "sz", .person = &Te},
+    {.stem = "beszél", .ending = "sz", .person = &Te},
+    {.stem = "siet", .ending = "sz", .person = &Te},
+    {.stem = "ül", .ending = "sz", .person = &Te},
+    {.stem = "örül", .ending = "sz", .person = &Te},
+    {.stem = "van", .ending = "", .person = &Te, .form = "vagy", .stemEditable = true},
+    {.stem = "áll", .ending = "", .person = &O},
+    {.stem = "tanul", .ending = "", .person = &O},
+    {.stem = "vár", .ending = "", .person = &O},
+    {.stem = "beszél", .ending = "", .person = &O},
+    {.stem = "siet", .ending = "", .person = &O},
+    {.stem = "ül", .ending = "", .person = &O},
+    {.stem = "örül", .ending = "", .person = &O},
+    {.stem = "van", .ending = "", .person = &O, .stemEditable = true},
 }};
 
-}
-
-QString verbStem(int item) { return QString::fromUtf8(Stems.at(item % 8)); }
-
-QString verbSuffix(int item) { return QString::fromUtf8(Suffixes.at(item)); }
-
-bool isVanItem(int item) { return item % 8 == 7; }
-
-QString acceptedForm(int item, const QString& stem, const QString& suffix)
+QString ConjugationItem::accepted() const
 {
-    if (item == 7)
-        return QStringLiteral("vagyok");
-    if (item == 15)
-        return QStringLiteral("vagy");
-    return stem + suffix;
+    return form ? QString::fromUtf8(form) : QString::fromUtf8(stem) + QString::fromUtf8(ending);
 }
-
-QString conjugationSolution(const QString& form) { return QStringLiteral("The correct solution is: ") + form; }
-
-const Person& personOf(int item) { return Persons.at(item / 8); }

@@ -1,11 +1,9 @@
 #include "exercises/conjugation/h02d2.h"
 
 #include "input/answerbox.h"
-#include "input/answers.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/controls.h"
 #include "shell/design.h"
-#include "shell/draws.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
 #include "shell/readaloud.h"
@@ -150,52 +148,35 @@ void h02d2::Form_Load()
     else if (DrillVariant == Variant2b)
         Label2->setText(QStringLiteral("2/b. Put in the correct suffixes:"));
     setWindowTitle(TitleText);
-    FillStems();
-    FillSuffixes();
-    SolvedCount = 0;
-    CurrentItem = 0;
+    // The opener disables the button of this variant once the load is done.
+    session.setVariant(DrillVariant == Variant2a ? ConjugationSession::Variant::Pronoun
+                                                 : ConjugationSession::Variant::Picture);
 }
-
-void h02d2::FillStems()
-{
-    for (int i = 0; i < ItemCount; ++i)
-        Stems[i] = verbStem(i);
-}
-
-void h02d2::FillSuffixes()
-{
-    for (int i = 0; i < ItemCount; ++i)
-        Suffixes[i] = verbSuffix(i);
-}
-
-QString h02d2::correctAnswer() const { return acceptedForm(CurrentItem, Stems[CurrentItem], Suffixes[CurrentItem]); }
 
 void h02d2::showItem()
 {
-    Text1->setText(Stems[CurrentItem]);
+    Text1->setText(QString::fromUtf8(session.current().stem));
     Text2->setFocus(Qt::OtherFocusReason);
     nevmas();
-    Text1->setReadOnly(!isVanItem(CurrentItem));
+    Text1->setReadOnly(!session.current().stemEditable);
 }
 
 void h02d2::Command1_Click()
 {
-    // The variant in force is the one whose button is disabled.
-    const bool pronoun = !Command5->isEnabled();
+    const bool pronoun = session.variant() == ConjugationSession::Variant::Pronoun;
     Label1->setVisible(pronoun);
     Image1->setVisible(!pronoun);
     Command4->setEnabled(true);
     Command2->setEnabled(true);
     setCaption(Label3, QString());
-    CurrentItem = draws::between(0, ItemCount - 1);
+    session.start();
     showItem();
     Command1->setEnabled(false);
 }
 
 void h02d2::Command2_Click()
 {
-    const QString answer = trimSpaces(Text1->text()) + trimSpaces(Text2->text());
-    if (sameAnswer(answer, correctAnswer()))
+    if (session.accepts(Text1->text(), Text2->text()))
         AcceptAnswer();
     else
         ShowWrongAnswer();
@@ -209,23 +190,19 @@ void h02d2::ShowWrongAnswer()
 
 void h02d2::AcceptAnswer()
 {
-    frame.readAloud->speak(correctAnswer());
-    setCaption(Label3, Label3->text() + correctAnswer() + QStringLiteral("; "));
+    const QString form = session.current().accepted();
+    frame.readAloud->speak(form);
+    setCaption(Label3, Label3->text() + form + QStringLiteral("; "));
     Text1->clear();
     Text2->clear();
-    Stems[CurrentItem].clear();
-    ++SolvedCount;
-    if (SolvedCount < ItemCount) {
-        CurrentItem = draws::unusedEntry(0, ItemCount - 1, Stems);
+    if (session.accept()) {
         showItem();
         return;
     }
     feedback::message(this, AccomplishedText, TitleText, MessageIcon::Exclamation);
     Command2->setEnabled(false);
-    FillStems();
     clearPicture(Image1);
     setCaption(Label1, QString());
-    SolvedCount = 0;
     Command4->setEnabled(false);
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
@@ -234,14 +211,14 @@ void h02d2::AcceptAnswer()
 
 void h02d2::Command4_Click()
 {
-    frame.readAloud->speak(correctAnswer());
-    feedback::message(this, conjugationSolution(correctAnswer()), TitleText, MessageIcon::Exclamation);
+    frame.readAloud->speak(session.current().accepted());
+    feedback::message(this, session.solution(), TitleText, MessageIcon::Exclamation);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
 void h02d2::nevmas()
 {
-    const Person& person = personOf(CurrentItem);
+    const Person& person = *session.current().person;
     const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Icon, person.picture);
     if (!picture)
         return;  // a missing picture ends the routine at this step
@@ -260,10 +237,8 @@ void h02d2::Change()
     Text2->clear();
     setCaption(Label1, QString());
     setCaption(Label3, QString());
-    CurrentItem = 0;
-    SolvedCount = 0;
+    session.reset();
     clearPicture(Image1);
-    FillStems();
 }
 
 void h02d2::Command5_Click()
@@ -273,6 +248,7 @@ void h02d2::Command5_Click()
     SetSharedTexts();
     setWindowTitle(TitleText + QString::fromUtf8(exercises::entryOf(formId(), Variant2a)->titleSuffix));
     Label2->setText(QStringLiteral("2/a. Put in the correct suffixes:"));
+    session.setVariant(ConjugationSession::Variant::Pronoun);
     disableSwitch(Command5);
 }
 
@@ -287,6 +263,7 @@ void h02d2::Command6_Click()
     Image1->show();
     Label1->hide();
     Change();
+    session.setVariant(ConjugationSession::Variant::Picture);
     disableSwitch(Command6);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 // Exercise 2: the singular of the present tense, in variants 2/a (pronoun) and 2/b (picture).
-#include "exercises/conjugation/conjugation_content.h"
+#include "exercises/conjugation/conjugation_session.h"
 #include "exercises/registry.h"
 #include "shell/frame.h"
-
-#include <array>
 
 class AnswerBox;
 class QLabel;
@@ -13,8 +11,6 @@ class QPushButton;
 class h02d2 : public Form {
     Q_OBJECT
 public:
-    static constexpr int ItemCount = ConjugationItemCount;
-
     h02d2();
     // The How-to message, built at the click from the texts of that moment.
     static QString howToText();
@@ -27,8 +23,6 @@ public:
     void Command5_Click();  // switch to 2/a
     void Command6_Click();  // switch to 2/b
 
-    void FillStems();
-    void FillSuffixes();
     void Change();
     void nevmas();
     void AcceptAnswer();
@@ -55,14 +49,9 @@ public:
     QLabel* Label5;         // invitation to an extended variant the program does not have
     QPushButton* Command9;  // Plus
 
-    int CurrentItem = 0;
-    int SolvedCount = 0;
-    std::array<QString, ItemCount> Stems;
-    std::array<QString, ItemCount> Suffixes;
+    ConjugationSession session;
 
 private:
-    // The accepted answer of the item on show, as the done list and Solution give it.
-    QString correctAnswer() const;
     // Puts the item on show into the boxes, with its person and the stem box's lock.
     void showItem();
     // The last step of a variant switch: its own button is disabled.

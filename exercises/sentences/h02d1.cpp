@@ -6,7 +6,6 @@
 #include "shell/clickablepicture.h"
 #include "shell/controls.h"
 #include "shell/design.h"
-#include "shell/draws.h"
 #include "shell/feedback.h"
 #include "shell/module.h"
 #include "shell/readaloud.h"
@@ -134,9 +133,6 @@ void h02d1::Form_Load()
     CenterForm(*this);
     frame.onTopSwitch();
     Command6->setEnabled(false);
-    FillPicturePool();
-    mondlista();
-    szolista();
     show();
     Comenzar->setFocus();
     SetSharedTexts();
@@ -144,29 +140,13 @@ void h02d1::Form_Load()
     setWindowTitle(TitleText);
 }
 
-void h02d1::mondlista()
+bool h02d1::loadPicture(const SentenceItem& item)
 {
-    for (int i = 0; i < SentenceItemCount; ++i)
-        ModelSentences[i] = QString::fromUtf8(ModelSentenceTable[i]);
-}
-
-void h02d1::szolista()
-{
-    for (int i = 0; i < SentenceItemCount; ++i)
-        NounHints[i] = QString::fromUtf8(NounHintTable[i]);
-}
-
-bool h02d1::loadPicture(const QString& poolEntry)
-{
-    const int number = poolEntry.toInt();
-    const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Bitmap, number);
+    const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Bitmap, item.bitmap);
     if (!picture)
         return false;
     Image1->setPixmap(*picture);  // stretched to the image's size
-    const QString name = QStringLiteral("Picture %1: %2")
-                             .arg(number)
-                             .arg(QString::fromUtf8(SceneDescriptionTable[std::size_t(number - 2)]));
-    Image1->setAccessibleName(name);
+    Image1->setAccessibleName(QStringLiteral("Picture %1: %2").arg(item.bitmap).arg(QString::fromUtf8(item.scene)));
     return true;
 }
 
@@ -180,10 +160,7 @@ void h02d1::Comenzar_Click()
 {
     Text1->show();
     Text1->setFocus();
-    if (ExtendedVariant == 0)
-        DrawFirstItem(0, 5);
-    else if (ExtendedVariant == 1)
-        DrawFirstItem(0, 16);
+    DrawFirstItem();
     Siguiente->show();
     setDefaultButton(Siguiente);
     Solución->show();
@@ -193,31 +170,23 @@ void h02d1::Comenzar_Click()
     Plusd1->setEnabled(false);
 }
 
-// The drawn item's picture and sentence, and its pool entry marked used; false when its
-// picture cannot be loaded, which ends the draw there.
-bool h02d1::showDrawnItem(int item)
+void h02d1::showDrawnItem()
 {
-    CurrentItem = item;
-    if (!loadPicture(PicturePool[item]))
-        return false;
-    Label1->setText(ModelSentences[item]);
-    PicturePool[item].clear();
-    return true;
+    if (!loadPicture(session.current()))
+        return;
+    Label1->setText(QString::fromUtf8(session.current().sentence));
 }
 
-// The pool is full whenever Start can be pressed, so the first draw needs no check.
-void h02d1::DrawFirstItem(int lo, int hi)
+void h02d1::DrawFirstItem()
 {
-    if (showDrawnItem(draws::between(lo, hi)))
-        ShownCount = 1;
+    session.start();
+    showDrawnItem();
 }
 
-void h02d1::DrawNextItem(int lo, int hi)
+void h02d1::DrawNextItem()
 {
-    // Fewer than hi - lo + 1 shown, so an unused item exists.
-    if (ShownCount < hi - lo + 1) {
-        if (showDrawnItem(draws::unusedEntry(lo, hi, PicturePool)))
-            ++ShownCount;
+    if (session.drawNext()) {
+        showDrawnItem();
         return;
     }
     feedback::beep();
@@ -228,10 +197,7 @@ void h02d1::DrawNextItem(int lo, int hi)
 
 void h02d1::Change()
 {
-    CurrentItem = 0;
-    ShownCount = 0;
-    ExtendedVariant = 0;
-    FillPicturePool();
+    session.reset();
     clearPicture();
     Comenzar->setEnabled(true);
     Comenzar->setFocus();
@@ -250,12 +216,9 @@ void h02d1::Siguiente_Click()
     CollapseSpaces(TwoSpaces);
     Upper();
     pontok();
-    if (sameAnswer(trimSpaces(Text1->text()), ModelSentences[CurrentItem])) {
+    if (session.accepts(Text1->text())) {
         frame.readAloud->speak(trimSpaces(Text1->text()));
-        if (ExtendedVariant == 0)
-            DrawNextItem(0, 5);
-        else if (ExtendedVariant == 1)
-            DrawNextItem(0, 16);
+        DrawNextItem();
         Text1->clear();
     } else {
         feedback::beep();
@@ -264,31 +227,23 @@ void h02d1::Siguiente_Click()
     Text1->setFocus();
 }
 
+// Replacing the occurrences in the box one by one takes minutes for a pasted run of thousands of
+// spaces; the text is collapsed first and put into the box through one selection instead.
 void h02d1::CollapseSpaces(const QString& pattern)
 {
-    if (pattern.isEmpty() || pattern == QLatin1String(" "))  // would never run out of occurrences
+    const QString text = SentenceSession::collapsedSpaces(Text1->text(), pattern);
+    if (text == Text1->text())
         return;
-    // Replacing the occurrences in the box one by one takes minutes for a pasted run of thousands
-    // of spaces; the text is collapsed first and put into the box through one selection instead.
-    QString text = Text1->text();
-    if (!text.contains(pattern))
-        return;
-    while (text.contains(pattern))
-        text.replace(pattern, QStringLiteral(" "));
     Text1->setSelection(0, int(Text1->text().size()));
     Text1->insert(text);
 }
 
+// The box shows the corrected letter while the warning is up.
 void h02d1::Upper()
 {
-    Text1->setText(trimSpaces(Text1->text()));
-    if (Text1->text().isEmpty())
-        return;
-    const QChar first = Text1->text().at(0);
-    const QChar upper = first.toUpper();
-    Text1->setSelection(int(Text1->text().indexOf(first)), 1);
-    Text1->insert(QString(upper));
-    if (first != upper) {
+    const SentenceSession::Capitalised sentence = SentenceSession::capitalised(Text1->text());
+    Text1->setText(sentence.text);
+    if (sentence.corrected) {
         feedback::beep();
         feedback::message(this, CapitalLettersText, TitleText, MessageIcon::Exclamation);
     }
@@ -297,9 +252,7 @@ void h02d1::Upper()
 void h02d1::pontok()
 {
     feedback::message(this, FullStopText, TitleText, MessageIcon::Exclamation);
-    Text1->setText(trimSpaces(Text1->text()));
-    if (!Text1->text().endsWith(QLatin1Char('.')))
-        Text1->setText(Text1->text() + QLatin1Char('.'));
+    Text1->setText(SentenceSession::withFullStop(Text1->text()));
 }
 
 void h02d1::Solución_Click()
@@ -314,27 +267,27 @@ void h02d1::Text1_Change() { Label1->hide(); }
 void h02d1::Image1_Click()
 {
     if (!Siguiente->isHidden())
-        feedback::message(this, NounHints[CurrentItem], TitleText, MessageIcon::Information);
+        feedback::message(this, QString::fromUtf8(session.current().nouns), TitleText, MessageIcon::Information);
 }
 
 void h02d1::Plusd1_Click()
 {
-    ExtendedVariant = 1;
+    session.chooseExtended();
     Comenzar->setFocus();
     Label5->setText(QStringLiteral("(Extended)"));
     Label2->hide();
     Plusd1->hide();
 }
 
-// Shown only between runs, when the pool is full: entry 0 is item 0's picture.
 void h02d1::Modelo_Click()
 {
+    const SentenceItem& example = SentenceItems[SentenceSession::ExampleItem];
     Comenzar->show();
     Siguiente->hide();
     Solución->hide();
-    Label1->setText(ModelSentences[0]);
+    Label1->setText(QString::fromUtf8(example.sentence));
     Label1->show();
     frame.readAloud->speak(Label1->text());
     Comenzar->setFocus();
-    loadPicture(PicturePool[0]);
+    loadPicture(example);
 }

@@ -1,11 +1,8 @@
 #pragma once
 // Exercise 1: sentences about pictures.
 #include "exercises/registry.h"
-#include "exercises/sentences/sentences_content.h"
+#include "exercises/sentences/sentences_session.h"
 #include "shell/frame.h"
-
-#include <QString>
-#include <array>
 
 class AnswerBox;
 class ClickablePicture;
@@ -44,11 +41,7 @@ public:
     ClickablePicture* Image1;  // the scene; pressed, it shows the nouns
     AnswerBox* Text1;
 
-    int CurrentItem = 0;
-    int ShownCount = 0;
-    int ExtendedVariant = 0;  // 1 = all 17 pictures
-    std::array<QString, SentenceItemCount> ModelSentences;
-    std::array<QString, SentenceItemCount> NounHints;
+    SentenceSession session;
 
     void Comenzar_Click();
     void Siguiente_Click();
@@ -58,18 +51,16 @@ public:
     void Image1_Click();
     void Text1_Change();
 
-    void mondlista();
-    void szolista();
-    void DrawFirstItem(int lo, int hi);
-    void DrawNextItem(int lo, int hi);
+    void DrawFirstItem();
+    void DrawNextItem();
     void Change();
     void CollapseSpaces(const QString& pattern);
     void Upper();
     void pontok();
 
 private:
-    // Shows the pool's bitmap; false when there is no such picture.
-    bool showDrawnItem(int item);
-    bool loadPicture(const QString& poolEntry);
+    // Shows the drawn item's picture and sentence; stops when there is no such picture.
+    void showDrawnItem();
+    bool loadPicture(const SentenceItem& item);
     void clearPicture();
 };

@@ -1,12 +1,14 @@
 #pragma once
-// The content of exercise 1: one entry per item, 0 to 16; item i shows bitmap i + 2.
+// The content of exercise 1: one record per picture, items 0 to 16.
 #include <array>
 
 constexpr int SentenceItemCount = 17;
 
-// The one sentence accepted for each picture.
-extern const std::array<const char*, SentenceItemCount> ModelSentenceTable;
-// The nouns each sentence must use, shown when the picture is clicked.
-extern const std::array<const char*, SentenceItemCount> NounHintTable;
-// What each picture shows, for screen readers.
-extern const std::array<const char*, SentenceItemCount> SceneDescriptionTable;
+struct SentenceItem {
+    int bitmap;            // the scene among the built-in bitmaps
+    const char* sentence;  // the one sentence accepted, as Solution shows and Read aloud says it
+    const char* nouns;     // the nouns the sentence must use, shown when the picture is clicked
+    const char* scene;     // what the picture shows, for screen readers
+};
+
+extern const std::array<SentenceItem, SentenceItemCount> SentenceItems;

@@ -156,10 +156,10 @@ void verifyIdle(const h02d2* w, const QString& title)
     QCOMPARE(w->Label1->text(), QString());
     QCOMPARE(w->Label3->text(), QString());
     QVERIFY(w->Image1->pixmap().isNull());
-    QCOMPARE(w->SolvedCount, 0);
-    QCOMPARE(w->CurrentItem, 0);
+    QCOMPARE(w->session.SolvedCount(), 0);
+    QCOMPARE(w->session.CurrentItem(), 0);
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(w->Stems[i], VerbStems[i % 8]);
+        QVERIFY(!w->session.done(i));
     QCOMPARE(w->windowTitle(), title);
 }
 
@@ -179,29 +179,6 @@ private slots:
     {
         applyProgramLook();
         registerExercises();
-    }
-
-    // The accepted form of every item, from the tables, and what Solution says of it.
-    void rules_data()
-    {
-        QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("form");
-        const QStringList forms{"állok", "tanulok", "várok", "beszélek", "sietek", "ülök", "örülök", "vagyok",
-                                "állsz", "tanulsz", "vársz", "beszélsz", "sietsz", "ülsz", "örülsz", "vagy",
-                                "áll",   "tanul",   "vár",   "beszél",   "siet",   "ül",   "örül",   "van"};
-        for (int item = 0; item < ConjugationItemCount; ++item)
-            QTest::addRow("item %d", item) << item << forms[item];
-    }
-    void rules()
-    {
-        QFETCH(int, item);
-        QFETCH(QString, form);
-        QCOMPARE(acceptedForm(item, verbStem(item), verbSuffix(item)), form);
-        QCOMPARE(conjugationSolution(form), QStringLiteral("The correct solution is: ") + form);
-        QCOMPARE(isVanItem(item), verbStem(item) == QStringLiteral("van"));
-        QCOMPARE(personOf(item).picture, 51 + item / 8);
-        if (item == 7 || item == 15)  // fixed forms, whatever the boxes' tables hold
-            QCOMPARE(acceptedForm(item, QStringLiteral("x"), QStringLiteral("y")), form);
     }
 
     void loadsIdleInItsVariant_data()
@@ -272,22 +249,18 @@ private slots:
     void fullRunShowsEveryItemOnce_data()
     {
         QTest::addColumn<int>("variant");
-        QTest::addColumn<bool>("scripted");
-        QTest::newRow("2/a") << 2 << true;
-        QTest::newRow("2/b") << 3 << true;
-        QTest::newRow("2/b, clock-seeded draws") << 3 << false;
+        QTest::newRow("2/a") << 2;
+        QTest::newRow("2/b") << 3;
     }
     void fullRunShowsEveryItemOnce()
     {
         QFETCH(int, variant);
-        QFETCH(bool, scripted);
         const bool byPicture = variant == 3;
         const QString title = BaseTitle + (byPicture ? " 2/b." : " 2/a.");
         ProgramSession session;
         h02d2* w = openDrill(variant);
         for (int round = 0; round < 2; ++round) {
-            if (scripted)
-                session.scriptDraws(scriptWithRepeats(permutation()));
+            session.scriptDraws(scriptWithRepeats(permutation()));
             session.feedback.clear();
             w->Command1->click();
             QCOMPARE(w->Label3->text(), QString());
@@ -295,8 +268,7 @@ private slots:
             answerWholeRun(w, byPicture, shown);
             if (QTest::currentTestFailed())
                 return;
-            if (scripted)
-                QCOMPARE(shown, permutation());
+            QCOMPARE(shown, permutation());
 
             QCOMPARE(session.feedback.events, QStringList{AccomplishedText});  // once, and no beep
             QCOMPARE(session.feedback.messages.first().title, title);
@@ -316,8 +288,7 @@ private slots:
             QCOMPARE(w->Text1->isReadOnly(), shown.last() % 8 != 7);
             QVERIFY(!w->Label5->isVisible());
             QVERIFY(!w->Command9->isVisible());
-            QCOMPARE(w->SolvedCount, 0);
-            QCOMPARE(w->Stems[shown.last()], VerbStems[shown.last() % 8]);
+            QCOMPARE(w->session.SolvedCount(), 0);
             // The whole list stays on show and fits the label.
             QCOMPARE(w->Label3->text().count(QStringLiteral("; ")), 24);
             QVERIFY(w->Label3->heightForWidth(w->Label3->width()) <= w->Label3->height());
@@ -342,6 +313,7 @@ private slots:
         QCOMPARE(shownItem(w, false), 3);
     }
 
+    // How the boxes' contents come to the check; the check itself is the session's.
     void answerCheck_data()
     {
         QTest::addColumn<int>("item");
@@ -353,41 +325,20 @@ private slots:
                               << "ok" << true;
         QTest::newRow("0 capital") << 0 << false << ""
                                    << "Ok" << false;
-        QTest::newRow("0 spaces around") << 0 << false << ""
-                                         << "  ok " << true;
-        QTest::newRow("0 space inside") << 0 << false << ""
-                                        << "o k" << false;
         QTest::newRow("5 mapped \u00f6") << 5 << false << ""
                                          << "0k" << true;
-        QTest::newRow("5 plain o") << 5 << false << ""
-                                   << "ok" << false;
-        QTest::newRow("11 sz") << 11 << false << ""
-                               << "sz" << true;
         QTest::newRow("7 vagy + ok") << 7 << true << "vagy"
                                      << "ok" << true;
-        QTest::newRow("7 vagyok in the stem box") << 7 << true << "vagyok"
-                                                  << "" << true;
         QTest::newRow("7 vagyok in the ending box") << 7 << true << ""
                                                     << "vagyok" << true;
-        QTest::newRow("7 spaced") << 7 << true << " vagy  "
-                                  << " ok" << true;
         QTest::newRow("7 van + ok") << 7 << false << ""
                                     << "ok" << false;
-        QTest::newRow("7 capital") << 7 << true << "Vagy"
-                                   << "ok" << false;
-        QTest::newRow("15 vagy") << 15 << true << "vagy"
-                                 << "" << true;
-        QTest::newRow("15 vagy in the ending box") << 15 << true << ""
-                                                   << "vagy" << true;
-        QTest::newRow("15 van + sz") << 15 << false << ""
-                                     << "sz" << false;
-        QTest::newRow("23 van in the ending box") << 23 << true << ""
-                                                  << "van" << true;
+        QTest::newRow("15 vagy in the stem box") << 15 << true << "vagy"
+                                                 << "" << true;
+        QTest::newRow("16 empty ending") << 16 << false << ""
+                                         << "" << true;
         QTest::newRow("23 stem emptied") << 23 << true << ""
                                          << "" << false;
-        for (int item = 0; item < 24; ++item)
-            QTest::addRow("%d empty ending", item) << item << false << ""
-                                                   << "" << (item >= 16);
     }
     void answerCheck()
     {
@@ -408,8 +359,8 @@ private slots:
         if (right) {
             QCOMPARE(session.feedback.events, QStringList());
             QCOMPARE(w->Label3->text(), Forms[item] + QStringLiteral("; "));
-            QCOMPARE(w->SolvedCount, 1);
-            QCOMPARE(w->Stems[item], QString());
+            QCOMPARE(w->session.SolvedCount(), 1);
+            QVERIFY(w->session.done(item));
             QCOMPARE(shownItem(w, false), (item + 1) % 24);
             QCOMPARE(w->Text2->text(), QString());
         } else {
@@ -419,9 +370,9 @@ private slots:
             QCOMPARE(w->Text1->text(), stemBefore);
             QCOMPARE(w->Text2->text(), endingBefore);
             QCOMPARE(w->Label3->text(), QString());
-            QCOMPARE(w->SolvedCount, 0);
-            QCOMPARE(w->Stems[item], VerbStems[item % 8]);
-            QCOMPARE(w->CurrentItem, item);
+            QCOMPARE(w->session.SolvedCount(), 0);
+            QVERIFY(!w->session.done(item));
+            QCOMPARE(w->session.CurrentItem(), item);
             QVERIFY(w->Command2->isEnabled());
             QCOMPARE(QApplication::focusWidget(), w->Text2);
         }
@@ -492,8 +443,8 @@ private slots:
         QCOMPARE(w->Text2->text(), QStringLiteral("x"));
         QCOMPARE(w->Text1->text(), VerbStems[item % 8]);
         QCOMPARE(w->Label3->text(), QString());
-        QCOMPARE(w->SolvedCount, 0);
-        QCOMPARE(w->CurrentItem, item);
+        QCOMPARE(w->session.SolvedCount(), 0);
+        QCOMPARE(shownItem(w, true), item);
     }
 
     void variantSwitchesDiscardTheRun()
@@ -502,7 +453,7 @@ private slots:
         h02d2* w = openDrill(2);
         startOn(session, w, 0);
         typeRightAnswer(w, 0);
-        QCOMPARE(w->SolvedCount, 1);
+        QCOMPARE(w->session.SolvedCount(), 1);
 
         QTest::mouseClick(w->Command6, Qt::LeftButton);
         verifyIdle(w, BaseTitle + " 2/b.");
@@ -591,7 +542,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->Text2);
         for (int item = 0; item < 23; ++item)
             typeRightAnswer(w, item);
-        QCOMPARE(w->SolvedCount, 23);
+        QCOMPARE(w->session.SolvedCount(), 23);
         typeRightAnswer(w, 23);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(activate(w));

@@ -474,7 +474,7 @@ private slots:
         QTest::keyClick(w->Text2, Qt::Key_Return);
         settle();
         QCOMPARE(w->Label3->text(), QStringLiteral("állok; "));
-        QCOMPARE(w->SolvedCount, 1);
+        QCOMPARE(w->session.SolvedCount(), 1);
     }
 
     // However a window is asked to go while its box is open, it goes once, after the box.

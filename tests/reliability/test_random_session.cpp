@@ -93,8 +93,8 @@ QStringList vocabulary()
             words << QString::fromUtf8(answer);
     for (const char* answer : SuffixAnswers)
         words << QString::fromUtf8(answer);
-    for (const char* sentence : ModelSentenceTable)
-        words << QString::fromUtf8(sentence) << QString::fromUtf8(sentence).toLower().chopped(1);
+    for (const SentenceItem& item : SentenceItems)
+        words << QString::fromUtf8(item.sentence) << QString::fromUtf8(item.sentence).toLower().chopped(1);
     return words;
 }
 
@@ -328,22 +328,29 @@ private:
                 completedRun_ = nullptr;  // restarted
         }
         if (auto* two = qobject_cast<h02d2*>(exerciseWindow())) {
+            const ConjugationSession& drill = two->session;
             const QStringList done = two->Label3->text().split(QStringLiteral("; "), Qt::SkipEmptyParts);
-            const int emptied = int(std::count(two->Stems.begin(), two->Stems.end(), QString()));
-            const bool accomplished = two->SolvedCount == 0 && done.size() == h02d2::ItemCount;
-            if (!accomplished && (done.size() != two->SolvedCount || emptied != two->SolvedCount))
-                return QStringLiteral("exercise 2: %1 solved, %2 listed, %3 stems done")
-                    .arg(two->SolvedCount)
+            const bool accomplished = drill.SolvedCount() == 0 && done.size() == ConjugationItemCount;
+            int listedDone = 0;  // items both on the done list and done in the session
+            for (int item = 0; item < ConjugationItemCount; ++item)
+                listedDone += drill.done(item) && done.contains(ConjugationItems[item].accepted());
+            if (!accomplished && (done.size() != drill.SolvedCount() || listedDone != drill.SolvedCount()))
+                return QStringLiteral("exercise 2: %1 solved, %2 listed, %3 of them done")
+                    .arg(drill.SolvedCount())
                     .arg(done.size())
-                    .arg(emptied);
+                    .arg(listedDone);
             if (QSet<QString>(done.begin(), done.end()).size() != done.size())
                 return QStringLiteral("exercise 2: an item came twice in one run");
         }
         if (auto* one = qobject_cast<h02d1*>(exerciseWindow())) {
-            const int n = one->ExtendedVariant == 1 ? 17 : 6;
-            const int emptied = int(std::count(PicturePool.begin(), PicturePool.end(), QString()));
-            if (one->ShownCount > n || emptied != one->ShownCount)
-                return QStringLiteral("exercise 1: %1 shown, %2 pictures used").arg(one->ShownCount).arg(emptied);
+            const SentenceSession& drill = one->session;
+            int used = 0;  // pictures of the variant used in the run
+            for (int item = 0; item < drill.itemCount(); ++item)
+                used += drill.shown(item);
+            const bool running = !one->Siguiente->isHidden();
+            if (drill.ShownCount() > drill.itemCount() || used != drill.ShownCount()
+                || (running && !drill.shown(drill.CurrentItem())))
+                return QStringLiteral("exercise 1: %1 shown, %2 pictures used").arg(drill.ShownCount()).arg(used);
         }
         if (QApplication::activeModalWidget())
             return QStringLiteral("a message box was left open");

@@ -29,14 +29,6 @@ private slots:
         QCOMPARE(TitleText, QStringLiteral("  Tessora!  ---  2. lecke:"));
     }
 
-    void picturePoolHoldsTheSceneNumbers()
-    {
-        ProgramSession session;
-        FillPicturePool();
-        QCOMPARE(PicturePool.front(), QStringLiteral("2"));
-        QCOMPARE(PicturePool.back(), QStringLiteral("18"));
-    }
-
     void centringPlacesTheWindowMidScreen_data()
     {
         QTest::addColumn<QSize>("size");

@@ -22,12 +22,11 @@ inline QString rightAnswer(Form* w)
                    ? QStringLiteral("ul")
                    : four->Answers1.at(four->CurrentGap);
     if (auto* two = qobject_cast<h02d2*>(w)) {
-        const int item = two->CurrentItem;
-        const QString word = acceptedForm(item, two->Stems.at(item), two->Suffixes.at(item));
+        const QString word = two->session.current().accepted();
         return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
     }
     if (auto* one = qobject_cast<h02d1*>(w))
-        return one->ModelSentences.at(one->CurrentItem);
+        return QString::fromUtf8(one->session.current().sentence);
     return {};
 }
 
@@ -43,8 +42,7 @@ inline void typeRightAnswer(Form* w)
     if (auto* two = qobject_cast<h02d2*>(w); two && !two->Text1->isReadOnly()) {
         // "van" items: the whole form goes into the stem box.
         over(two->Text2, QString());
-        over(two->Text1,
-             acceptedForm(two->CurrentItem, two->Stems.at(two->CurrentItem), two->Suffixes.at(two->CurrentItem)));
+        over(two->Text1, two->session.current().accepted());
         return;
     }
     if (auto* four = qobject_cast<h02d4*>(w); four && four->CurrentGap == CompoundGap) {

@@ -1,0 +1,41 @@
+#pragma once
+// Exercise 2 without its window: the variant, the items a run has done, the one on show, and
+// the rules that judge the learner's form.
+#include "exercises/conjugation/conjugation_content.h"
+
+#include <QString>
+#include <bitset>
+
+class ConjugationSession {
+public:
+    // 2/a shows the person by its pronoun, 2/b by its picture.
+    enum class Variant { Pronoun, Picture };
+
+    // Start and Restart: the run's first item, drawn among all 24.
+    void start();
+    // What the stem box and the ending box hold, each trimmed and joined, against the form of
+    // the item on show.
+    bool accepts(const QString& stem, const QString& ending) const;
+    // After a right answer: the item is done and the next one not yet done is drawn. False when
+    // it was the last: the run is accomplished and every item is back, the item on show kept.
+    bool accept();
+    // "The correct solution is: " and the form of the item on show.
+    QString solution() const;
+    // Back to the start: every item back, item 0.
+    void reset();
+    void setVariant(Variant variant) { variant_ = variant; }
+
+    const ConjugationItem& current() const { return ConjugationItems[std::size_t(currentItem_)]; }
+    int CurrentItem() const { return currentItem_; }
+    // Items answered right in the run so far.
+    int SolvedCount() const { return int(done_.count()); }
+    bool done(int item) const { return done_.test(std::size_t(item)); }
+    Variant variant() const { return variant_; }
+
+private:
+    void draw();
+
+    int currentItem_ = 0;
+    Variant variant_ = Variant::Pronoun;
+    std::bitset<ConjugationItemCount> done_;
+};

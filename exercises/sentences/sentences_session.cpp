@@ -1,0 +1,76 @@
+#include "exercises/sentences/sentences_session.h"
+
+#include "input/answers.h"
+#include "shell/draws.h"
+
+namespace {
+
+constexpr int StandardItemCount = 6;
+
+}
+
+int SentenceSession::itemCount() const { return extended_ ? SentenceItemCount : StandardItemCount; }
+
+// A drawn picture counts as shown at once; a drawn one is drawn again.
+void SentenceSession::draw()
+{
+    currentItem_ = draws::unusedItem(0, itemCount() - 1, [this](int item) { return shown(item); });
+    shown_.set(std::size_t(currentItem_));
+}
+
+void SentenceSession::start()
+{
+    shown_.reset();
+    draw();
+}
+
+bool SentenceSession::drawNext()
+{
+    if (ShownCount() >= itemCount())
+        return false;
+    draw();
+    return true;
+}
+
+void SentenceSession::chooseExtended() { extended_ = true; }
+
+void SentenceSession::reset()
+{
+    currentItem_ = 0;
+    extended_ = false;
+    shown_.reset();
+}
+
+bool SentenceSession::accepts(const QString& sentence) const
+{
+    return sameAnswer(trimSpaces(sentence), QString::fromUtf8(current().sentence));
+}
+
+QString SentenceSession::collapsedSpaces(const QString& text, const QString& pattern)
+{
+    if (pattern.isEmpty() || pattern == QLatin1String(" "))  // would never run out of occurrences
+        return text;
+    QString collapsed = text;
+    while (collapsed.contains(pattern))
+        collapsed.replace(pattern, QStringLiteral(" "));
+    return collapsed;
+}
+
+SentenceSession::Capitalised SentenceSession::capitalised(const QString& text)
+{
+    QString trimmed = trimSpaces(text);
+    if (trimmed.isEmpty())
+        return {trimmed, false};
+    const QChar first = trimmed.at(0);
+    const QChar upper = first.toUpper();
+    trimmed[0] = upper;
+    return {trimmed, first != upper};
+}
+
+QString SentenceSession::withFullStop(const QString& text)
+{
+    QString trimmed = trimSpaces(text);
+    if (!trimmed.endsWith(QLatin1Char('.')))
+        trimmed += QLatin1Char('.');
+    return trimmed;
+}
