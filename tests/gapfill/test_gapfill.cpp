@@ -459,6 +459,28 @@ private slots:
         QCOMPARE(w->Command2->isEnabled(), true);  // Start has started
     }
 
+    // Tab out of the last gap reaches Start: the gap is checked, and Start is not pressed.
+    void tabOutOfTheLastGapPressesNoButton_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right") << true;
+        QTest::newRow("wrong") << false;
+    }
+    void tabOutOfTheLastGapPressesNoButton()
+    {
+        QFETCH(bool, right);
+        ProgramSession session;
+        ThreeGaps* w = openWindow();
+        QVERIFY(w);
+        click(w->Text1[2]);
+        typeKeys(right ? "three" : "x");
+        pressKey(Qt::Key_Tab);
+        settle();
+        QCOMPARE(session.feedback.events, right ? QStringList() : QStringList({"beep", WrongAnswerText}));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[right ? 0 : 2]);
+        QVERIFY(!w->Command2->isEnabled());
+    }
+
     // Next is the exception: its press is the check, and the next, empty gap is not checked too.
     void pressOnNextChecksOnce_data()
     {

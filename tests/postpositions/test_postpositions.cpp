@@ -4,7 +4,9 @@
 #include "input/answerbox.h"
 #include "shell/design.h"
 #include "shell/module.h"
+#include "shell/readaloud.h"
 #include "tests/support/gapfill_testing.h"
+#include "tests/support/recordingspeech.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -193,6 +195,21 @@ private slots:
             QCOMPARE(backColor(box), Open);
             QCOMPARE(QApplication::focusWidget(), box);
         }
+    }
+
+    // Read aloud says the word that solved the gap, whichever of its answers it was, without the
+    // spaces around it.
+    void rightAnswerIsSpokenAsAccepted()
+    {
+        ProgramSession session;
+        RecordingSpeech speech;
+        h02d3* w = startExercise();
+        QVERIFY(w);
+        w->frame.readAloud->item()->trigger();
+        click(w->Text1[3]);
+        typeKeys("  el[tt ");
+        pressKey(Qt::Key_Return);
+        QCOMPARE(speech.said, QStringList{QStringLiteral("előtt")});
     }
 
     // Solution names every answer of the gap the learner is in.
