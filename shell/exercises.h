@@ -10,14 +10,14 @@
 #include <vector>
 
 struct ExerciseEntry {
-    FormId window;          // the window it runs in; two entries may share one (exercise 2's variants)
-    Form* (*make)();        // builds that window
-    const char* caption;    // its button in the menu and in the go-to rows: "&1", "2&a", ...
-    DesignPicture picture;  // on its menu button
-    const char* menuText;   // the menu's two lines beside the button
-    const char* menuNote;
-    const char* description;       // what a screen reader says of the menu button
-    const char* titleSuffix;       // after the base title in the window's caption: " 1.", " 2/a.", ...
+    FormId window;              // the window it runs in; two entries may share one (exercise 2's variants)
+    Form* (*make)() = nullptr;  // builds that window
+    const char* caption = "";   // its button in the menu and in the go-to rows: "&1", "2&a", ...
+    DesignPicture picture = DesignPicture::WritingHand;  // on its menu button
+    const char* menuText = "";                           // the menu's two lines beside the button
+    const char* menuNote = "";
+    const char* description = "";  // what a screen reader says of the menu button
+    const char* titleSuffix = "";  // after the base title in the window's caption: " 1.", " 2/a.", ...
     qint16 variant = 0;            // the DrillVariant its window opens in; 0: the window has none
     QString (*howTo)() = nullptr;  // the How-to message of its window
 };

@@ -73,11 +73,6 @@ const TextPart Text[] = {
     {K::Piece, "Label1", 17, "van.", {3960, 4440, 615, 375}, Centre},
 };
 
-void fill(std::array<QString, h02d3::GapCount>& answers, const PostpositionTable& table)
-{
-    for (int i = 0; i < h02d3::GapCount; ++i)
-        answers[i] = QString::fromUtf8(table[i]);
-}
 
 }
 
@@ -103,33 +98,17 @@ void h02d3::Form_Load()
     move(x(), screen.top() + screen.height() / 2 - frameGeometry().height() / 2);
     move(screen.left() + screen.width() / 2 - frameGeometry().width() / 2, y());
     frame.onTopSwitch();
-    postlista();
-    postblista();
-    postclista();
     SetSharedTexts();
     TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);
     setWindowTitle(TitleText);
     Command10->setEnabled(false);
 }
 
-void h02d3::postlista() { fill(Answers1, PostpositionAnswers1); }
-void h02d3::postblista() { fill(Answers2, PostpositionAnswers2); }
-void h02d3::postclista() { fill(Answers3, PostpositionAnswers3); }
+bool h02d3::accepts(int gap, const QString& typed) const { return acceptsPostposition(PostpositionGaps[gap], typed); }
 
-bool h02d3::isRightAnswer(int gap) const
-{
-    return acceptsPostposition(Text1[gap]->text(), Answers1[gap], Answers2[gap], Answers3[gap]);
-}
+QString h02d3::solutionText(int gap) const { return postpositionSolution(PostpositionGaps[gap]); }
 
-QString h02d3::solutionText(int gap) const
-{
-    return postpositionSolution(gap, Answers1[gap], Answers2[gap], Answers3[gap]);
-}
-
+// The word that solved the gap, as typed.
 QString h02d3::spokenAnswer(int gap) const { return trimSpaces(Text1[gap]->text()); }
 
-// A voice reads a slash aloud; commas leave a pause between the alternatives.
-QString h02d3::spokenSolution(int gap) const
-{
-    return postpositionAlternatives(gap, Answers1[gap], Answers2[gap], Answers3[gap]).join(QStringLiteral(", "));
-}
+QString h02d3::spokenSolution(int gap) const { return spokenPostpositions(PostpositionGaps[gap]); }

@@ -1,10 +1,8 @@
 #pragma once
 // Exercise 3: adverbs and postpositions of place, filled into the gaps of two short texts.
-#include "exercises/postpositions/gapfill.h"
+#include "exercises/gapfill/gapfill.h"
 #include "exercises/postpositions/postpositions_content.h"
 #include "exercises/registry.h"
-
-#include <array>
 
 class QPushButton;
 
@@ -28,14 +26,8 @@ public:
     QPushButton* Command8;   // go to 4
     QPushButton* Command9;   // Char
 
-    // Accepted answers of each gap: any of the three.
-    std::array<QString, GapCount> Answers1, Answers2, Answers3;
-    void postlista();
-    void postblista();
-    void postclista();
-
 protected:
-    bool isRightAnswer(int gap) const override;
+    bool accepts(int gap, const QString& typed) const override;
     QString solutionText(int gap) const override;
     QString spokenAnswer(int gap) const override;
     QString spokenSolution(int gap) const override;

@@ -2,31 +2,35 @@
 
 #include "input/answers.h"
 
-// UTF-8 text; "ő" is U+0151, "ö" is U+00F6.
-const PostpositionTable PostpositionAnswers1{"fent",  "bent",    "ott",    "mellett", "fölött",  "alatt",
-                                             "előtt", "mellett", "mögött", "előtt",   "mellett", "között"};
-const PostpositionTable PostpositionAnswers2{"fent",  "bent",    "ott",    "előtt", "fölött",  "alatt",
-                                             "előtt", "mellett", "mögött", "alatt", "mellett", "között"};
-const PostpositionTable PostpositionAnswers3{"fent",  "bent",    "ott",    "mögött", "fölött",  "alatt",
-                                             "előtt", "mellett", "mögött", "előtt",  "mellett", "között"};
+#include <algorithm>
 
-bool acceptsPostposition(const QString& typed, const QString& first, const QString& second, const QString& third)
+// UTF-8 text; "ő" is U+0151, "ö" is U+00F6.
+const std::array<PostpositionGap, PostpositionGapCount> PostpositionGaps{{
+    {.answers = {QStringLiteral("fent")}},
+    {.answers = {QStringLiteral("bent")}},
+    {.answers = {QStringLiteral("ott")}},
+    {.answers = {QStringLiteral("mellett"), QStringLiteral("előtt"), QStringLiteral("mögött")}},
+    {.answers = {QStringLiteral("fölött")}},
+    {.answers = {QStringLiteral("alatt")}},
+    {.answers = {QStringLiteral("előtt")}},
+    {.answers = {QStringLiteral("mellett")}},
+    {.answers = {QStringLiteral("mögött")}},
+    {.answers = {QStringLiteral("előtt"), QStringLiteral("alatt")}},
+    {.answers = {QStringLiteral("mellett")}},
+    {.answers = {QStringLiteral("között")}},
+}};
+
+bool acceptsPostposition(const PostpositionGap& gap, const QString& typed)
 {
     const QString answer = trimSpaces(typed);
-    return sameAnswer(answer, first) || sameAnswer(answer, second) || sameAnswer(answer, third);
+    return std::any_of(gap.answers.begin(), gap.answers.end(),
+                       [&answer](const QString& accepted) { return sameAnswer(answer, accepted); });
 }
 
-QStringList postpositionAlternatives(int gap, const QString& first, const QString& second, const QString& third)
+QString postpositionSolution(const PostpositionGap& gap)
 {
-    if (gap == 3)
-        return {first, second, third};
-    if (gap == 9)
-        return {first, second};
-    return {first};
+    return QStringLiteral("The correct postposition is: ") + gap.answers.join(QStringLiteral(" / "));
 }
 
-QString postpositionSolution(int gap, const QString& first, const QString& second, const QString& third)
-{
-    return QStringLiteral("The correct postposition is: ")
-           + postpositionAlternatives(gap, first, second, third).join(QStringLiteral(" / "));
-}
+// A voice reads a slash aloud; commas leave a pause between the alternatives.
+QString spokenPostpositions(const PostpositionGap& gap) { return gap.answers.join(QStringLiteral(", ")); }

@@ -1,21 +1,21 @@
 #pragma once
-// The answers of exercise 3 and the rules that judge and show them. A gap is right when its text,
-// trimmed of spaces, equals its entry in any of the three tables: gap 3 accepts three words, gap 9
-// two, every other gap one.
+// The gaps of exercise 3 and the rules that judge and show them. A gap is right when its text,
+// trimmed of spaces, equals one of its answers exactly.
 #include <QString>
 #include <QStringList>
 #include <array>
 
 constexpr int PostpositionGapCount = 12;
 
-using PostpositionTable = std::array<const char*, PostpositionGapCount>;
-extern const PostpositionTable PostpositionAnswers1;
-extern const PostpositionTable PostpositionAnswers2;
-extern const PostpositionTable PostpositionAnswers3;
+// One gap: every word it accepts, in the order Solution names them.
+struct PostpositionGap {
+    QStringList answers;
+};
 
-bool acceptsPostposition(const QString& typed, const QString& first, const QString& second, const QString& third);
-// The answers Solution names for a gap, given its entries in the three tables: all three for gap 3,
-// the first two for gap 9 (the third table repeats the first), the first alone elsewhere.
-QStringList postpositionAlternatives(int gap, const QString& first, const QString& second, const QString& third);
-// What Solution shows for a gap.
-QString postpositionSolution(int gap, const QString& first, const QString& second, const QString& third);
+extern const std::array<PostpositionGap, PostpositionGapCount> PostpositionGaps;
+
+bool acceptsPostposition(const PostpositionGap& gap, const QString& typed);
+// What Solution shows for a gap: its answers, separated by slashes.
+QString postpositionSolution(const PostpositionGap& gap);
+// What Read aloud says for Solution: the answers one after another.
+QString spokenPostpositions(const PostpositionGap& gap);

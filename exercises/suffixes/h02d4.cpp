@@ -112,42 +112,26 @@ void h02d4::Form_Load()
 {
     CenterForm(*this);
     frame.onTopSwitch();
-    postlista();
     SetSharedTexts();
     TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);
     setWindowTitle(TitleText);
     Command9->setEnabled(false);
 }
 
-void h02d4::postlista()
+bool h02d4::accepts(int gap, const QString& typed) const
 {
-    for (int i = 0; i < GapCount; ++i)
-        Answers1[i] = QString::fromUtf8(SuffixAnswers[i]);
+    return acceptsSuffix(SuffixGaps[gap], typed, Text2->text());
 }
 
-bool h02d4::isRightAnswer(int gap) const
-{
-    return acceptsSuffix(gap, Text1[gap]->text(), Answers1[gap], Text2->text());
-}
+QString h02d4::solutionText(int gap) const { return suffixSolution(SuffixGaps[gap]); }
 
-QString h02d4::solutionText(int gap) const { return suffixSolution(Answers1[gap]); }
-
-// An ending alone is no word to hear ("sz", or nothing at all), so the whole word is spoken: a
-// right-aligned piece ends in the stem the gap's ending joins, and gap 5's stem is the box in front.
-QString h02d4::spokenSolution(int gap) const
-{
-    if (gap == CompoundGap)
-        return QString::fromUtf8(CompoundWord);
-    const TextPart& before = *(&partOf(gap) - 1);
-    if (before.kind != K::Piece || before.alignment != Right)
-        return Answers1[gap];
-    return QString::fromUtf8(before.caption).section(QLatin1Char(' '), -1) + Answers1[gap];
-}
+// An ending alone is no word to hear ("sz", or nothing at all), so the whole word is spoken.
+QString h02d4::spokenSolution(int gap) const { return QString::fromUtf8(SuffixGaps[gap].word); }
 
 // A gap has one right answer, so what was accepted is what Solution names.
 QString h02d4::spokenAnswer(int gap) const { return spokenSolution(gap); }
 
-// Gap 5 is only checked by Next: leaving it for the stem box in front must not judge it.
-bool h02d4::checkedOnLeaving(int gap) const { return gap != CompoundGap; }
+// A compound gap is only checked by Next: leaving it for the stem box in front must not judge it.
+bool h02d4::checkedOnLeaving(int gap) const { return !SuffixGaps[gap].stem; }
 
 void h02d4::startPressed() { Text2->setText(QString::fromUtf8(CompoundStem)); }

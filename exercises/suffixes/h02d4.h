@@ -1,10 +1,8 @@
 #pragma once
 // Exercise 4: verbal and adverbial suffixes filled into the gaps of a short text.
-#include "exercises/postpositions/gapfill.h"
+#include "exercises/gapfill/gapfill.h"
 #include "exercises/registry.h"
 #include "exercises/suffixes/suffixes_content.h"
-
-#include <array>
 
 class QPushButton;
 
@@ -29,12 +27,8 @@ public:
     QPushButton* Command10;  // Char
     AnswerBox* Text2;        // the stem in front of gap 5, which the learner may have to change
 
-    // The one accepted answer of each gap; empty where the gap must stay empty.
-    std::array<QString, GapCount> Answers1;
-    void postlista();
-
 protected:
-    bool isRightAnswer(int gap) const override;
+    bool accepts(int gap, const QString& typed) const override;
     QString solutionText(int gap) const override;
     QString spokenAnswer(int gap) const override;
     QString spokenSolution(int gap) const override;

@@ -2,21 +2,43 @@
 
 #include "input/answers.h"
 
-// UTF-8 text; "ő" is U+0151, "ö" is U+00F6. Gap 5 is judged by the compound rule; its entry
-// names the ending for Solution.
-const std::array<const char*, SuffixGapCount> SuffixAnswers{"vagyok", "ök", "ok", "ek", "sz", "ul", "ul", "ül",
-                                                            "ek",     "",   "ul", "",   "ul", "ül", "ul", "ul",
-                                                            "van",    "",   "",   "ok", "ok", "ek"};
-
 const char* const CompoundStem = "francia";
-const char* const CompoundWord = "franciául";
 
-bool acceptsSuffix(int gap, const QString& typed, const QString& expected, const QString& stem)
+// UTF-8 text; "ő" is U+0151, "ö" is U+00F6.
+const std::array<SuffixGap, SuffixGapCount> SuffixGaps{{
+    {.answer = "vagyok", .word = "vagyok"},                       // gap 0
+    {.answer = "ök", .word = "ülök"},                             // gap 1
+    {.answer = "ok", .word = "állok"},                            // gap 2
+    {.answer = "ek", .word = "beszélek"},                         // gap 3
+    {.answer = "sz", .word = "beszélsz"},                         // gap 4
+    {.answer = "ul", .word = "franciául", .stem = CompoundStem},  // gap 5
+    {.answer = "ul", .word = "magyarul"},                         // gap 6
+    {.answer = "ül", .word = "németül"},                          // gap 7
+    {.answer = "ek", .word = "beszélek"},                         // gap 8
+    {.answer = "", .word = "beszél"},                             // gap 9
+    {.answer = "ul", .word = "angolul"},                          // gap 10
+    {.answer = "", .word = "beszél"},                             // gap 11
+    {.answer = "ul", .word = "angolul"},                          // gap 12
+    {.answer = "ül", .word = "lengyelül"},                        // gap 13
+    {.answer = "ul", .word = "spanyolul"},                        // gap 14
+    {.answer = "ul", .word = "arabul"},                           // gap 15
+    {.answer = "van", .word = "van"},                             // gap 16
+    {.answer = "", .word = "vár"},                                // gap 17
+    {.answer = "", .word = "sétál"},                              // gap 18
+    {.answer = "ok", .word = "várok"},                            // gap 19
+    {.answer = "ok", .word = "sétálok"},                          // gap 20
+    {.answer = "ek", .word = "Sietek"},                           // gap 21
+}};
+
+bool acceptsSuffix(const SuffixGap& gap, const QString& typed, const QString& stemBox)
 {
     // Any split of the whole word between the stem box and the gap is right.
-    if (gap == CompoundGap)
-        return sameAnswer(trimSpaces(stem) + trimSpaces(typed), QString::fromUtf8(CompoundWord));
-    return sameAnswer(trimSpaces(typed), expected);
+    if (gap.stem)
+        return sameAnswer(trimSpaces(stemBox) + trimSpaces(typed), QString::fromUtf8(gap.word));
+    return sameAnswer(trimSpaces(typed), QString::fromUtf8(gap.answer));
 }
 
-QString suffixSolution(const QString& expected) { return QStringLiteral("The correct form is: ") + expected; }
+QString suffixSolution(const SuffixGap& gap)
+{
+    return QStringLiteral("The correct form is: ") + QString::fromUtf8(gap.answer);
+}

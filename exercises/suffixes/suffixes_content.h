@@ -1,20 +1,22 @@
 #pragma once
-// The answers of exercise 4 and the rules that judge and show them. Each gap has one accepted
-// answer; an empty one is matched by a gap left empty (or holding only spaces). Gap 5 is compound:
-// the stem "francia" stands in an editable box in front of it, and the two together must read
-// "franciául".
+// The gaps of exercise 4 and the rules that judge and show them. Each gap has one accepted
+// answer; an empty one is matched by a gap left empty (or holding only spaces). A compound gap
+// follows an editable stem box, and the two together must read its whole word.
 #include <QString>
 #include <array>
 
 constexpr int SuffixGapCount = 22;
-constexpr int CompoundGap = 5;
 
-extern const std::array<const char*, SuffixGapCount> SuffixAnswers;
-// What the stem box in front of the compound gap holds at the start of every run, and the word the
-// two must make together.
-extern const char* const CompoundStem;
-extern const char* const CompoundWord;
+struct SuffixGap {
+    const char* answer;  // the ending Solution names; empty where the gap must stay empty
+    const char* word;    // the whole word the gap completes, as Read aloud says it
+    // Set on a compound gap: what the stem box in front of it holds at every Start.
+    const char* stem = nullptr;
+};
 
-// `typed` is the gap's text, `expected` its answer, `stem` the stem box's text.
-bool acceptsSuffix(int gap, const QString& typed, const QString& expected, const QString& stem);
-QString suffixSolution(const QString& expected);
+extern const char* const CompoundStem;  // "francia", which is not the start of "franciául"
+extern const std::array<SuffixGap, SuffixGapCount> SuffixGaps;
+
+// `typed` is the gap's text, `stemBox` the stem box's, which only a compound gap reads.
+bool acceptsSuffix(const SuffixGap& gap, const QString& typed, const QString& stemBox);
+QString suffixSolution(const SuffixGap& gap);

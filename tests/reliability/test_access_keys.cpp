@@ -2,7 +2,7 @@
 // that moment; captions that share a letter have one stated winner; a chord that no control takes
 // does nothing; and a message box opened by a key still keeps its window alive and comes alone.
 #include "app/program.h"
-#include "exercises/postpositions/gapfill.h"
+#include "exercises/gapfill/gapfill.h"
 #include "exercises/registry.h"
 #include "shell/accesskeys.h"
 #include "shell/alap.h"
@@ -167,7 +167,9 @@ QString outcome(const RecordingFeedback& feedback)
                    .arg(f->exerciseFrame()->legend->isVisible())
                    .arg(startButton(f)->text());
         if (auto* gaps = qobject_cast<GapFillWindow*>(f))
-            out << QStringLiteral("solved %1, current %2").arg(gaps->SolvedCount).arg(gaps->CurrentGap);
+            out << QStringLiteral("solved %1, current %2")
+                       .arg(gaps->session().SolvedCount())
+                       .arg(gaps->session().CurrentGap());
     }
     return out.join(QLatin1Char('\n'));
 }

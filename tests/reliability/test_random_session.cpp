@@ -88,11 +88,10 @@ QStringList vocabulary()
     QStringList words = {"'",  "\"", "[",  "{",     "0",     ")",       ";",       ":",  "=",
                          "\\", "x",  "  ", "fent ", " Fent", "francia", "franci'", "ul", "vagy",
                          "ok", "sz", "ek", "ök",    "el[tt", "m0g0tt",  "alatt"};
-    for (const auto* table : {&PostpositionAnswers1, &PostpositionAnswers2, &PostpositionAnswers3})
-        for (const char* answer : *table)
-            words << QString::fromUtf8(answer);
-    for (const char* answer : SuffixAnswers)
-        words << QString::fromUtf8(answer);
+    for (const PostpositionGap& gap : PostpositionGaps)
+        words << gap.answers;
+    for (const SuffixGap& gap : SuffixGaps)
+        words << QString::fromUtf8(gap.answer);
     for (const SentenceItem& item : SentenceItems)
         words << QString::fromUtf8(item.sentence) << QString::fromUtf8(item.sentence).toLower().chopped(1);
     return words;
@@ -259,19 +258,20 @@ private:
         auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow());
         if (!gaps)
             return;
-        const int n = int(gaps->Text1.size());
-        if (gaps->SolvedCount != n || completedRun_ == gaps)
-            error_ =
-                QStringLiteral("a second or early completion message (solved %1 of %2)").arg(gaps->SolvedCount).arg(n);
+        const int n = int(gaps->Text1.size()), solved = gaps->session().SolvedCount();
+        if (solved != n || completedRun_ == gaps)
+            error_ = QStringLiteral("a second or early completion message (solved %1 of %2)").arg(solved).arg(n);
         completedRun_ = gaps;
     }
 
     // A click or an access key on a button of a gap-fill window is watched: it must do its job.
     void watchClick(Form* w, QPushButton* b)
     {
-        if (auto* gaps = qobject_cast<GapFillWindow*>(w); gaps && b)
-            click_ = ClickWatch{
-                gaps, b, b->text(), gaps->frame.legend->isVisible(), int(feedback_.messages.size()), gaps->SolvedCount};
+        if (auto* gaps = qobject_cast<GapFillWindow*>(w); gaps && b) {
+            const int solved = gaps->session().SolvedCount();
+            click_ =
+                ClickWatch{gaps, b, b->text(), gaps->frame.legend->isVisible(), int(feedback_.messages.size()), solved};
+        }
     }
 
     // A click (or access key) on a button of a gap-fill window did its job, also when it made the
@@ -296,7 +296,7 @@ private:
             return QStringLiteral("a click on Solution showed no solution");
         if (c.button == c.window->frame.start && !c.window->Command2->isEnabled())
             return QStringLiteral("a click on Start did not start");
-        if (c.button == c.window->Command2 && (wrong > 1 || (wrong && c.window->SolvedCount > c.solved)))
+        if (c.button == c.window->Command2 && (wrong > 1 || (wrong && c.window->session().SolvedCount() > c.solved)))
             return QStringLiteral("a click on Next checked twice");
         return {};
     }
@@ -319,12 +319,13 @@ private:
             return QStringLiteral("TitleText %1").arg(TitleText);
 
         if (auto* gaps = qobject_cast<GapFillWindow*>(exerciseWindow())) {
+            const int count = gaps->session().SolvedCount();
             int solved = 0;
             for (AnswerBox* gap : gaps->Text1)
                 solved += !gap->isEnabled();
-            if (gaps->SolvedCount != solved || solved > int(gaps->Text1.size()))
-                return QStringLiteral("SolvedCount %1 but %2 gaps closed").arg(gaps->SolvedCount).arg(solved);
-            if (gaps->SolvedCount == 0 && completedRun_ == gaps)
+            if (count != solved || solved > int(gaps->Text1.size()))
+                return QStringLiteral("SolvedCount %1 but %2 gaps closed").arg(count).arg(solved);
+            if (count == 0 && completedRun_ == gaps)
                 completedRun_ = nullptr;  // restarted
         }
         if (auto* two = qobject_cast<h02d2*>(exerciseWindow())) {

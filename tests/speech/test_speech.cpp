@@ -460,8 +460,8 @@ private slots:
         click(w->Command1);
         QStringList heardWhileOpen;
         session.feedback.onMessage = [&](const RecordedMessage&) { heardWhileOpen = speech.said; };
-        for (int gap = 0; gap < h02d3::GapCount; ++gap)
-            typeAndEnter(w->Answers1[gap]);
+        for (const PostpositionGap& gap : PostpositionGaps)
+            typeAndEnter(gap.answers.first());
         QCOMPARE(session.feedback.messages.size(), 1);
         QCOMPARE(heardWhileOpen.size(), h02d3::GapCount);
         QCOMPARE(heardWhileOpen.last(), QStringLiteral("k\u00f6z\u00f6tt"));
@@ -477,7 +477,7 @@ private slots:
         click(w->Command1);
         session.feedback.onMessage = nullptr;
         for (int gap = 0; gap < h02d4::GapCount; ++gap) {
-            w->CurrentGap = gap;
+            w->Text1[gap]->setFocus();
             w->Command4_Click();
         }
         QCOMPARE(speech.said, QStringList({"vagyok",

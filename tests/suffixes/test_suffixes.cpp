@@ -97,9 +97,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stem);
         QFETCH(bool, right);
-        QCOMPARE(acceptsSuffix(gap, typed, QString::fromUtf8(SuffixAnswers[gap]), stem), right);
-        QCOMPARE(suffixSolution(QString::fromUtf8(SuffixAnswers[gap])),
-                 QStringLiteral("The correct form is: ") + QString::fromUtf8(SuffixAnswers[gap]));
+        QCOMPARE(acceptsSuffix(SuffixGaps[gap], typed, stem), right);
+        QCOMPARE(suffixSolution(SuffixGaps[gap]),
+                 QStringLiteral("The correct form is: ") + QString::fromUtf8(SuffixGaps[gap].answer));
     }
 
     void opensAsDesigned()
@@ -136,8 +136,6 @@ private slots:
         QVERIFY(!w->Command2->isEnabled());
         QVERIFY(!w->Command4->isEnabled());
         QVERIFY(!w->Command9->isEnabled());
-        QCOMPARE(w->Answers1[16], QStringLiteral("van"));
-        QVERIFY(w->Answers1[17].isEmpty());
 
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
         const QStringList order = focusStops(w->Text1[0], 33);
@@ -190,13 +188,13 @@ private slots:
             QCOMPARE(backColor(box), adverbial(gap) ? AdverbialOpen : VerbalSolved);
             // An adverbial gap keeps its text colour, not greyed though disabled; a verbal one shows red.
             QCOMPARE(textColor(box), adverbial(gap) ? Black : Red);
-            QCOMPARE(w->SolvedCount, 1);
+            QCOMPARE(w->session().SolvedCount(), 1);
             QCOMPARE(QApplication::focusWidget(), w->Text1[(gap + 1) % h02d4::GapCount]);
         } else {
             QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
             QVERIFY(box->isEnabled());
             QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(w->SolvedCount, 0);
+            QCOMPARE(w->session().SolvedCount(), 0);
         }
     }
 
@@ -208,7 +206,7 @@ private slots:
         click(w->Text1[9]);
         pressKey(Qt::Key_Tab);
         QVERIFY(w->Text1[9]->isEnabled());
-        QCOMPARE(w->CurrentGap, 10);
+        QCOMPARE(w->session().CurrentGap(), 10);
         QVERIFY(session.feedback.events.isEmpty());
     }
 
@@ -246,7 +244,7 @@ private slots:
         typeKeys(gapKeys);
         retypeStem(w, stemKeys);  // leaving gap 5 for the stem checks nothing
         QVERIFY(session.feedback.events.isEmpty());
-        QCOMPARE(w->CurrentGap, 5);
+        QCOMPARE(w->session().CurrentGap(), 5);
         if (!enterInStem)
             click(w->Text1[5]);
         const QString stem = w->Text2->text();
@@ -272,18 +270,18 @@ private slots:
         click(w->Text1[5]);
         typeKeys("xyz");
         pressKey(Qt::Key_Tab);
-        QCOMPARE(w->CurrentGap, 6);
+        QCOMPARE(w->session().CurrentGap(), 6);
         click(w->Text1[5]);
         click(w->Text1[3]);
         click(w->Text1[5]);
         click(w->Command10);
         QVERIFY(session.feedback.events.isEmpty());
         QVERIFY(w->Text1[5]->isEnabled());
-        QCOMPARE(w->CurrentGap, 5);
+        QCOMPARE(w->session().CurrentGap(), 5);
         // The stem box is not a gap: the current gap stays the one last entered.
         click(w->Text1[3]);
         click(w->Text2);
-        QCOMPARE(w->CurrentGap, 3);
+        QCOMPARE(w->session().CurrentGap(), 3);
         click(w->Command4);
         QCOMPARE(session.feedback.events, QStringList{"The correct form is: ek"});
     }
@@ -322,7 +320,7 @@ private slots:
         click(w->Command1);
         QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
         QVERIFY(!w->Text1[0]->isEnabled());
-        QCOMPARE(w->SolvedCount, 1);
+        QCOMPARE(w->session().SolvedCount(), 1);
         QCOMPARE(QApplication::focusWidget(), w->Text1[1]);  // the first open gap, as gap 0 is solved
         QVERIFY(session.feedback.events.isEmpty());
     }
@@ -351,7 +349,7 @@ private slots:
                 click(w->Command2);
             else
                 pressKey(tabWhereTyped && n != 5 && !RightKeys[n].isEmpty() ? Qt::Key_Tab : Qt::Key_Return);
-            QCOMPARE(w->SolvedCount, n + 1);
+            QCOMPARE(w->session().SolvedCount(), n + 1);
         }
         QCOMPARE(session.feedback.events, QStringList{Completed});
         QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Stop);
@@ -364,41 +362,12 @@ private slots:
         click(w->Command1);
         verifyOpen(w, Black);
         QCOMPARE(w->Text2->text(), QStringLiteral("francia"));
-        QCOMPARE(w->SolvedCount, 0);
+        QCOMPARE(w->session().SolvedCount(), 0);
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
         QVERIFY(w->Command2->isEnabled());
         QVERIFY(w->Command4->isEnabled());
         QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
         QCOMPARE(session.feedback.events, QStringList{Completed});
-    }
-
-    void realMessageBoxes()
-    {
-        ProgramSession session;
-        feedback::setSink(nullptr);
-        MessageBoxCloser boxes;
-        h02d4* w = startExercise();
-        QVERIFY(w);
-        typeKeys("x");
-        pressKey(Qt::Key_Tab);
-        QCOMPARE(boxes.texts, QStringList{WrongAnswerText});
-        QVERIFY(activate(w));
-        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-        pressKey(Qt::Key_Backspace);
-
-        retypeStem(w, "franci'");
-        click(w->Text1[0]);
-        for (int n = 0; n < h02d4::GapCount; ++n) {
-            QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
-            typeKeys(RightKeys[n]);
-            pressKey(n != 5 && !RightKeys[n].isEmpty() ? Qt::Key_Tab : Qt::Key_Return);
-            QVERIFY(activate(w));
-        }
-        QCOMPARE(boxes.texts, QStringList({WrongAnswerText, Completed}));
-        QCOMPARE(w->SolvedCount, 22);
-        click(w->Command1);
-        QCOMPARE(w->SolvedCount, 0);
-        QCOMPARE(boxes.texts.size(), 2);
     }
 };
 

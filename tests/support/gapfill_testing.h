@@ -23,7 +23,7 @@ template <class W> W* openExercise(FormId id, bool pressStart = false)
     if (!w || !activate(w))
         return nullptr;
     if (pressStart)
-        click(w->Command1);
+        click(w->frame.start);
     return w;
 }
 

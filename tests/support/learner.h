@@ -15,12 +15,11 @@
 // Into the box that has the focus (exercise 2's suffix box takes what the stem box lacks).
 inline QString rightAnswer(Form* w)
 {
+    // The last of a gap's answers, so that the alternatives are typed too.
     if (auto* three = qobject_cast<h02d3*>(w))
-        return three->Answers2.at(three->CurrentGap);
+        return PostpositionGaps.at(three->session().CurrentGap()).answers.last();
     if (auto* four = qobject_cast<h02d4*>(w))
-        return four->CurrentGap == CompoundGap && QApplication::focusWidget() != four->Text2
-                   ? QStringLiteral("ul")
-                   : four->Answers1.at(four->CurrentGap);
+        return QString::fromUtf8(SuffixGaps.at(four->session().CurrentGap()).answer);
     if (auto* two = qobject_cast<h02d2*>(w)) {
         const QString word = two->session.current().accepted();
         return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
@@ -45,9 +44,9 @@ inline void typeRightAnswer(Form* w)
         over(two->Text1, two->session.current().accepted());
         return;
     }
-    if (auto* four = qobject_cast<h02d4*>(w); four && four->CurrentGap == CompoundGap) {
+    if (auto* four = qobject_cast<h02d4*>(w); four && SuffixGaps.at(four->session().CurrentGap()).stem) {
         over(four->Text2, QStringLiteral("franci'"));  // franciá + ul
-        over(four->Text1[CompoundGap], QStringLiteral("ul"));
+        over(four->Text1[four->session().CurrentGap()], QStringLiteral("ul"));
         return;
     }
     auto* box = qobject_cast<AnswerBox*>(QApplication::focusWidget());

@@ -1,4 +1,4 @@
-#include "exercises/postpositions/gapfill.h"
+#include "exercises/gapfill/gapfill.h"
 
 #include "input/answerbox.h"
 #include "shell/accesskeys.h"
@@ -31,11 +31,18 @@ void setTextColor(AnswerBox* box, const std::optional<QColor>& color)
         setForeColor(box, *color);
 }
 
+int gapCountOf(std::span<const TextPart> text)
+{
+    return int(
+        std::count_if(text.begin(), text.end(), [](const TextPart& p) { return p.kind == TextPart::Kind::Gap; }));
+}
+
 }
 
 GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text,
                              const TwipsRect& next)
-    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), text_(text)
+    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), text_(text),
+      session_(gapCountOf(text), [this](int gap, const QString& typed) { return accepts(gap, typed); })
 {
     buildText(text);
     nameGapsForScreenReaders(text);
@@ -141,14 +148,14 @@ void GapFillWindow::Text1_GotFocus(int gap)
     // from the gap just solved.
     if (checking_)
         return;
-    CurrentGap = gap;
+    session_.enterGap(gap);
 }
 
 void GapFillWindow::Text1_LostFocus(int gap)
 {
     // Only the gap the learner is in, while it is open; a gap that a running check moved the
     // focus through, or that has just been closed, is not being left by the learner.
-    if (checking_ || gap != CurrentGap || !Text1[gap]->isEnabled() || !checkedOnLeaving(gap)
+    if (checking_ || gap != session_.CurrentGap() || session_.isSolved(gap) || !checkedOnLeaving(gap)
         || Text1[gap]->text().isEmpty())
         return;
     // Qt has already recorded where the focus is going; a mouse press that moved it is read now,
@@ -184,7 +191,7 @@ void GapFillWindow::Text1_LostFocus(int gap)
 void GapFillWindow::Command2_Click()
 {
     const QScopedValueRollback guard(checking_, true);
-    if (isRightAnswer(CurrentGap))
+    if (session_.check(Text1[session_.CurrentGap()]->text()))
         Oke();
     else
         Hiba();
@@ -192,15 +199,16 @@ void GapFillWindow::Command2_Click()
 
 void GapFillWindow::Oke()
 {
-    frame.readAloud->speak(spokenAnswer(CurrentGap));
-    AnswerBox* gap = Text1[CurrentGap];
-    const GapLook* look = partOf(CurrentGap).look;
+    const int current = session_.CurrentGap();
+    frame.readAloud->speak(spokenAnswer(current));
+    AnswerBox* gap = Text1[current];
+    const GapLook* look = partOf(current).look;
     setBackColor(gap, look->solvedBack);
     setTextColor(gap, look->solvedText);
     gap->setEnabled(false);
     gap->setReadOnly(true);  // read as read-only by a screen reader, not only as unavailable
-    ++SolvedCount;
-    if (SolvedCount == int(Text1.size())) {
+    session_.solveCurrent();
+    if (session_.isCompleted()) {
         feedback::message(this,
                           QStringLiteral("You have completed the exercise. If you want to restart it, click the "
                                          "\"Restart\" button."),
@@ -215,27 +223,21 @@ void GapFillWindow::Oke()
 
 void GapFillWindow::dodo()
 {
-    // Around the ring from the gap just solved; Oke leaves at least one gap open.
-    const int last = int(Text1.size()) - 1;
-    for (int tries = 0; tries <= last; ++tries) {
-        CurrentGap = CurrentGap < last ? CurrentGap + 1 : 0;
-        if (Text1[CurrentGap]->isEnabled()) {
-            Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    // Around the ring from the gap just solved; the gap chosen is current before its focus arrives.
+    if (session_.toNextOpenGap())
+        Text1[session_.CurrentGap()]->setFocus(Qt::OtherFocusReason);
 }
 
 void GapFillWindow::Hiba()
 {
     feedback::beep();
     feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
-    Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
+    Text1[session_.CurrentGap()]->setFocus(Qt::OtherFocusReason);
 }
 
 void GapFillWindow::Command1_Click()
 {
-    if (frame.start->text() == RestartCaption) {
+    if (session_.start()) {
         for (size_t i = 0; i < Text1.size(); ++i) {
             Text1[i]->setEnabled(true);
             Text1[i]->setReadOnly(false);
@@ -244,23 +246,22 @@ void GapFillWindow::Command1_Click()
             setBackColor(Text1[i], look->openBack);
             setTextColor(Text1[i], look->reopenedText);
         }
-        SolvedCount = 0;
     }
     frame.solution->setEnabled(true);
     Command2->setEnabled(true);
     startPressed();
     // The first open gap, so that what the learner types next lands in a gap even when gap 0 was
     // solved before Start was pressed again.
-    const auto open = std::find_if(Text1.begin(), Text1.end(), [](AnswerBox* gap) { return gap->isEnabled(); });
-    if (open != Text1.end())
-        (*open)->setFocus(Qt::OtherFocusReason);
+    if (const int open = session_.firstOpenGap(); open >= 0)
+        Text1[open]->setFocus(Qt::OtherFocusReason);
 }
 
 void GapFillWindow::Command4_Click()
 {
-    frame.readAloud->speak(spokenSolution(CurrentGap));
-    feedback::message(this, solutionText(CurrentGap), TitleText, MessageIcon::Exclamation);
-    Text1[CurrentGap]->setFocus(Qt::OtherFocusReason);
+    const int current = session_.CurrentGap();
+    frame.readAloud->speak(spokenSolution(current));
+    feedback::message(this, solutionText(current), TitleText, MessageIcon::Exclamation);
+    Text1[current]->setFocus(Qt::OtherFocusReason);
 }
 
 void GapFillWindow::dropPendingPress(QWidget* target)

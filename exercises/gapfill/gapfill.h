@@ -1,6 +1,8 @@
 #pragma once
-// The gap-fill mechanics of exercises 3 and 4: texts laid out as strips of fixed pieces with
-// answer gaps between them, each gap checked on its own when it is left or Next is pressed.
+// The gap-fill window of exercises 3 and 4: texts laid out as strips of fixed pieces with answer
+// gaps between them, each gap checked on its own when it is left or Next is pressed. The window
+// keeps the widgets, the focus handling and the messages; its session keeps the run.
+#include "exercises/gapfill/gapfillsession.h"
 #include "shell/frame.h"
 
 #include <QColor>
@@ -38,8 +40,8 @@ public:
     ExerciseFrame* exerciseFrame() override { return &frame; }
     std::vector<AnswerBox*> Text1;  // the gaps; the index is the gap number
     QPushButton* Command2;          // Next
-    int CurrentGap = 0;
-    int SolvedCount = 0;
+    // The current gap, what is solved and the count.
+    const GapFillSession& session() const { return session_; }
 
     void Text1_GotFocus(int gap);
     void Text1_LostFocus(int gap);
@@ -53,20 +55,17 @@ public:
 protected:
     GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text, const TwipsRect& next);
 
-    // The exercise text's row of a gap: its place, alignment and look. The row before it in reading
-    // order is the text the gap follows (a gap never opens a text).
-    const TextPart& partOf(int gap) const;
-
     // The gaps first, in gap order, then the other focus stops in the order given.
     void setFocusStops(std::initializer_list<QWidget*> afterGaps);
 
-    virtual bool isRightAnswer(int gap) const = 0;
+    // The exercise's rule, which the session checks the current gap by.
+    virtual bool accepts(int gap, const QString& typed) const = 0;
     virtual QString solutionText(int gap) const = 0;
     // What Read aloud says when the gap is solved, and when Solution shows its answer.
     virtual QString spokenAnswer(int gap) const = 0;
     virtual QString spokenSolution(int gap) const = 0;
     virtual bool checkedOnLeaving(int) const { return true; }
-    // Runs on every press of Start, just before gap 0 is given the focus.
+    // Runs on every press of Start, just before the first open gap is given the focus.
     virtual void startPressed() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,9 +74,12 @@ private:
     void buildText(std::span<const TextPart> text);
     void nameGapsForScreenReaders(std::span<const TextPart> text);
     void connectHandlers();
+    // The exercise text's row of a gap: its place, alignment and look.
+    const TextPart& partOf(int gap) const;
     void dropPendingPress(QWidget* target);
 
     std::span<const TextPart> text_;  // the window's design table, which outlives it
+    GapFillSession session_;
     // Set while a check runs: the focus moves it makes itself are not the learner's.
     bool checking_ = false;
     QPointer<QWidget> pressTarget_;

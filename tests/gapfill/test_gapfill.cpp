@@ -1,0 +1,730 @@
+// The gap-fill mechanics: the session on its own, and a window of three gaps driven as the learner
+// works (keys, Tab, Enter, access keys and the mouse), with the recorder and with real boxes.
+#include "exercises/gapfill/gapfill.h"
+#include "exercises/gapfill/gapfillsession.h"
+#include "exercises/registry.h"
+#include "input/answerbox.h"
+#include "input/answers.h"
+#include "shell/module.h"
+#include "shell/readaloud.h"
+#include "shell/sobre.h"
+#include "tests/support/gapfill_testing.h"
+#include "tests/support/recordingspeech.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace gapfill_testing;
+
+namespace {
+
+const QStringList Words{"one", "two", "three"};
+const QString Completed =
+    QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+
+const QColor Open(200, 220, 255);
+const QColor Solved(150, 180, 255);
+const QColor SolvedText(255, 0, 0);
+const QColor ReopenedText(0, 0, 128);
+const GapLook Look{Open, Solved, SolvedText, ReopenedText};
+
+const GotoSlot GotoRow[] = {{"Command5", {6000, 0, 615, 495}},
+                            {"Command6", {6600, 0, 735, 495}},
+                            {"Command7", {7320, 0, 735, 495}},
+                            {"Command10", {8040, 0, 615, 495}},
+                            {"Command8", {8640, 0, 615, 495}}};
+
+const FrameDesign Design{
+    .start = {"Command1", "&Start", {0, 0, 1095, 495}},
+    .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
+    .solution = {"Command4", "S&olution", {1080, 0, 1095, 495}},
+    .gotoLabel = {"Label4", "Go to exercise:", {3960, 120, 1935, 375}},
+    .gotoButtons = GotoRow,
+    .charButton = {"Command9", "Cha&r", {120, 4920, 735, 495}},
+    .legend = {"Label3", "", {120, 5400, 8895, 375}},
+};
+
+using K = TextPart::Kind;
+const TextPart Text[] = {
+    {K::Heading, "Label2", 0, "Count to three.", {120, 600, 6015, 375}, Qt::AlignLeft},
+    {K::Piece, "Label1", 0, "First", {720, 960, 1215, 375}, Qt::AlignHCenter},
+    {K::Gap, "Text1", 0, "", {1920, 960, 1095, 405}, Qt::AlignHCenter, &Look},
+    {K::Piece, "Label1", 1, ", then", {3000, 960, 1215, 375}, Qt::AlignHCenter},
+    {K::Gap, "Text1", 1, "", {4200, 960, 1095, 405}, Qt::AlignHCenter, &Look},
+    {K::Piece, "Label1", 2, "and", {5280, 960, 615, 375}, Qt::AlignHCenter},
+    {K::Gap, "Text1", 2, "", {5880, 960, 1095, 405}, Qt::AlignHCenter, &Look},
+    {K::Piece, "Label1", 3, ".", {6960, 960, 255, 375}, Qt::AlignLeft},
+};
+
+// Three gaps, each taking its own word, in the place of exercise 3's window; its frame is laid out
+// as that window's.
+class ThreeGaps : public GapFillWindow {
+public:
+    ThreeGaps() : GapFillWindow(ExerciseWindow::h02d3, Design, Text, {3720, 4920, 1215, 495})
+    {
+        setObjectName(QStringLiteral("ThreeGaps"));
+        applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}});
+        frame.solution->setEnabled(false);
+        const auto& go = frame.gotoButtons;
+        setFocusStops(
+            {frame.start, frame.solution, go[0], go[1], go[2], go[4], frame.close, Command2, frame.charButton, go[3]});
+    }
+    void Form_Load() override
+    {
+        SetSharedTexts();
+        setWindowTitle(TitleText);
+        frame.gotoButtons[3]->setEnabled(false);
+    }
+
+    QPushButton* start() const { return frame.start; }
+    QPushButton* solution() const { return frame.solution; }
+    QPushButton* charButton() const { return frame.charButton; }
+    int current() const { return session().CurrentGap(); }
+    int solved() const { return session().SolvedCount(); }
+
+protected:
+    bool accepts(int gap, const QString& typed) const override { return sameAnswer(trimSpaces(typed), Words[gap]); }
+    QString solutionText(int gap) const override { return QStringLiteral("The answer is: ") + Words[gap]; }
+    QString spokenAnswer(int gap) const override { return trimSpaces(Text1[gap]->text()); }
+    QString spokenSolution(int gap) const override { return Words[gap]; }
+};
+
+constexpr int GapCount = 3;
+
+enum class Leave { Enter, AccessKey, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
+
+ThreeGaps* openWindow() { return gapfill_testing::openExercise<ThreeGaps>(ExerciseWindow::h02d3); }
+ThreeGaps* startWindow() { return gapfill_testing::openExercise<ThreeGaps>(ExerciseWindow::h02d3, true); }
+
+// The program's exercises as the go-to row knows them, with the three gaps as exercise 3 and no
+// window behind the others.
+const ExerciseEntry Exercises[] = {
+    {.window = ExerciseWindow::h02d1, .make = nullptr, .caption = "&1"},
+    {.window = ExerciseWindow::h02d2, .make = nullptr, .caption = "2&a", .variant = Variant2a},
+    {.window = ExerciseWindow::h02d2, .make = nullptr, .caption = "2&b", .variant = Variant2b},
+    {.window = ExerciseWindow::h02d3,
+     .make = [] { return static_cast<Form*>(new ThreeGaps); },
+     .caption = "&3",
+     .howTo = [] { return QStringLiteral("How to count."); }},
+    {.window = ExerciseWindow::h02d4, .make = nullptr, .caption = "&4"},
+};
+
+void leaveBy(ThreeGaps* w, Leave way)
+{
+    switch (way) {
+    case Leave::Enter:
+        pressKey(Qt::Key_Return);
+        break;
+    case Leave::AccessKey:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        break;
+    case Leave::Tab:
+        pressKey(Qt::Key_Tab);
+        break;
+    case Leave::ClickNextGap: {
+        // into an open gap other than the one the search will choose
+        // (the chosen one itself when no other is open)
+        const int from = w->current();
+        for (int step = 2; step <= GapCount; ++step) {
+            AnswerBox* gap = w->Text1[(from + (step == GapCount ? 1 : step)) % GapCount];
+            if (gap->isEnabled()) {
+                click(gap);
+                return;
+            }
+        }
+        break;
+    }
+    case Leave::ClickNext:
+        click(w->Command2);
+        break;
+    case Leave::ClickStart:
+        click(w->start());
+        break;
+    case Leave::ClickChar:
+        click(w->charButton());
+        break;
+    }
+}
+
+// Solves the gaps by typing and Enter, leaving the focus where the search puts it.
+void solve(ThreeGaps* w, std::initializer_list<int> gaps)
+{
+    for (int gap : gaps) {
+        click(w->Text1[gap]);
+        typeKeys(Words[gap]);
+        pressKey(Qt::Key_Return);
+    }
+}
+
+// A session whose gaps each take their own word; the gaps listed are solved, in that order.
+GapFillSession sessionOf(int gapCount, const QList<int>& solved = {})
+{
+    GapFillSession session(gapCount, [](int gap, const QString& typed) { return typed == QString::number(gap); });
+    for (int gap : solved) {
+        session.enterGap(gap);
+        session.solveCurrent();
+    }
+    return session;
+}
+
+}
+
+Q_DECLARE_METATYPE(Leave)
+
+class TestGapFill : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        applyProgramLook();
+        exercises::registerAll(Exercises);
+        forms::registerForm(FormId::sobre, [] { return new sobre; });
+    }
+
+    // --- the session -------------------------------------------------------------------------
+
+    // From the current gap round the ring to the next open one; none open leaves it where it is.
+    void nextOpenGap_data()
+    {
+        QTest::addColumn<int>("gaps");
+        QTest::addColumn<QList<int>>("solved");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("next");  // -1: none open
+        QTest::newRow("the next gap") << 3 << QList<int>{0} << 0 << 1;
+        QTest::newRow("the last wraps to the first") << 12 << QList<int>{11} << 11 << 0;
+        QTest::newRow("solved gaps are skipped") << 12 << QList<int>{3, 4, 5, 6, 8, 9, 10, 11, 2} << 2 << 7;
+        QTest::newRow("around to the one open gap") << 12 << QList<int>{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9} << 9 << 4;
+        QTest::newRow("from a gap not yet solved") << 3 << QList<int>{} << 1 << 2;
+        QTest::newRow("none open") << 3 << QList<int>{0, 1, 2} << 2 << -1;
+    }
+    void nextOpenGap()
+    {
+        QFETCH(int, gaps);
+        QFETCH(QList<int>, solved);
+        QFETCH(int, from);
+        QFETCH(int, next);
+        GapFillSession session = sessionOf(gaps, solved);
+        session.enterGap(from);
+        QCOMPARE(session.toNextOpenGap(), next >= 0);
+        QCOMPARE(session.CurrentGap(), next >= 0 ? next : from);
+    }
+
+    // The rule is asked about the current gap, with the text as it stands.
+    void checkJudgesTheCurrentGap_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("its own word") << 1 << "1" << true;
+        QTest::newRow("another gap's word") << 1 << "2" << false;
+        QTest::newRow("untrimmed") << 2 << " 2" << false;
+        QTest::newRow("nothing") << 0 << "" << false;
+    }
+    void checkJudgesTheCurrentGap()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        GapFillSession session = sessionOf(3);
+        session.enterGap(current);
+        QCOMPARE(session.check(typed), right);
+        QCOMPARE(session.SolvedCount(), 0);  // judging alone closes nothing
+    }
+
+    // What Start does at each point of a run, and where the learner is put afterwards.
+    void startRestartsOnlyAfterCompletion_data()
+    {
+        QTest::addColumn<QList<int>>("solved");
+        QTest::addColumn<bool>("restartBefore");  // a completed run, restarted, came first
+        QTest::addColumn<bool>("restarts");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("firstOpen");
+        QTest::newRow("fresh") << QList<int>{} << false << false << 0 << 0;
+        QTest::newRow("before completion nothing is reset") << QList<int>{1} << false << false << 1 << 0;
+        QTest::newRow("gap 0 solved before Start") << QList<int>{0} << false << false << 1 << 1;
+        QTest::newRow("after completion") << QList<int>{0, 2, 1} << false << true << 0 << 0;
+        QTest::newRow("every later press restarts") << QList<int>{1} << true << true << 0 << 0;
+    }
+    void startRestartsOnlyAfterCompletion()
+    {
+        QFETCH(QList<int>, solved);
+        QFETCH(bool, restartBefore);
+        QFETCH(bool, restarts);
+        QFETCH(int, count);
+        QFETCH(int, firstOpen);
+        GapFillSession session = sessionOf(3, restartBefore ? QList<int>{0, 1, 2} : QList<int>{});
+        if (restartBefore)
+            QVERIFY(session.start());
+        for (int gap : solved) {
+            session.enterGap(gap);
+            session.solveCurrent();
+        }
+        QCOMPARE(session.start(), restarts);
+        QCOMPARE(session.SolvedCount(), count);
+        QCOMPARE(session.firstOpenGap(), firstOpen);
+        for (int gap = 0; gap < 3; ++gap)
+            QCOMPARE(session.isSolved(gap), !restarts && solved.contains(gap));
+        QVERIFY(!session.isCompleted());
+    }
+
+    void completesWhenEveryGapIsSolvedOnce()
+    {
+        GapFillSession session = sessionOf(3, {2, 0});
+        QVERIFY(!session.isCompleted());
+        session.solveCurrent();  // gap 0 again counts once
+        QCOMPARE(session.SolvedCount(), 2);
+        QVERIFY(!session.isCompleted());
+        session.enterGap(1);
+        session.solveCurrent();
+        QCOMPARE(session.SolvedCount(), 3);
+        QVERIFY(session.isCompleted());
+        QCOMPARE(session.firstOpenGap(), -1);
+    }
+
+    // --- the window --------------------------------------------------------------------------
+
+    // Leaving a gap with text in it checks it, however it is left.
+    void leavingAGap_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Leave>("way");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right by Enter") << 0 << "one" << Leave::Enter << true;
+        QTest::newRow("right by Tab") << 0 << "one" << Leave::Tab << true;
+        QTest::newRow("right by the access key of Next") << 0 << "one" << Leave::AccessKey << true;
+        QTest::newRow("right by clicking another gap") << 0 << "one" << Leave::ClickNextGap << true;
+        QTest::newRow("spaces are trimmed") << 1 << "  two  " << Leave::Enter << true;
+        QTest::newRow("the last gap wraps to the first") << 2 << "three" << Leave::Tab << true;
+        QTest::newRow("wrong by Enter") << 0 << "two" << Leave::Enter << false;
+        QTest::newRow("wrong by Tab") << 0 << "on" << Leave::Tab << false;
+        QTest::newRow("wrong by the access key of Next") << 0 << "on" << Leave::AccessKey << false;
+        QTest::newRow("wrong by clicking another gap") << 1 << "one" << Leave::ClickNextGap << false;
+        QTest::newRow("only spaces, leaving") << 0 << "   " << Leave::Tab << false;
+        QTest::newRow("empty, Enter") << 0 << "" << Leave::Enter << false;
+    }
+    void leavingAGap()
+    {
+        QFETCH(int, gap);
+        QFETCH(QString, keys);
+        QFETCH(Leave, way);
+        QFETCH(bool, right);
+        ProgramSession session;
+        RecordingSpeech speech;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        w->frame.readAloud->item()->trigger();
+        click(w->Text1[gap]);
+        QCOMPARE(w->current(), gap);
+        typeKeys(keys);
+        const QString typed = w->Text1[gap]->text();
+        leaveBy(w, way);
+
+        AnswerBox* box = w->Text1[gap];
+        QCOMPARE(box->text(), typed);  // kept as typed, untrimmed
+        if (right) {
+            const int next = (gap + 1) % GapCount;
+            QVERIFY(session.feedback.events.isEmpty());
+            QVERIFY(!box->isEnabled());
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(backColor(box), Solved);
+            QCOMPARE(textColor(box), SolvedText);  // disabled, yet not greyed
+            QCOMPARE(w->solved(), 1);
+            QCOMPARE(w->current(), next);
+            QCOMPARE(QApplication::focusWidget(), w->Text1[next]);
+            QCOMPARE(speech.said, QStringList{Words[gap]});
+        } else {
+            QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
+            QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Exclamation);
+            QCOMPARE(session.feedback.messages.first().title, TitleText);
+            QVERIFY(box->isEnabled());
+            QCOMPARE(backColor(box), Open);
+            QCOMPARE(w->solved(), 0);
+            QCOMPARE(w->current(), gap);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QVERIFY(speech.said.isEmpty());
+        }
+    }
+
+    // The focus follows the session's search, past solved gaps and round the ring.
+    void rightAnswerGoesToTheNextOpenGap()
+    {
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        solve(w, {0, 2});
+        QCOMPARE(w->current(), 1);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+        QCOMPARE(w->solved(), 2);
+        QVERIFY(session.feedback.events.isEmpty());
+    }
+
+    void emptyGapsOnlyMoveTheCurrentGap()
+    {
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        for (int gap = 1; gap < GapCount; ++gap) {
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(w->current(), gap);
+        }
+        click(w->Text1[0]);
+        QCOMPARE(w->current(), 0);
+        click(w->Text1[2]);
+        pressKey(Qt::Key_Backtab);
+        QCOMPARE(w->current(), 1);
+        QVERIFY(session.feedback.events.isEmpty());
+        for (AnswerBox* gap : w->Text1)
+            QCOMPARE(backColor(gap), Open);
+    }
+
+    void beforeStartOnlyLeavingAGapChecks()
+    {
+        ProgramSession session;
+        ThreeGaps* w = openWindow();
+        QVERIFY(w);
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->solution()->isEnabled());
+        typeKeys("x");
+        pressKey(Qt::Key_Return);  // Next is still disabled
+        QVERIFY(session.feedback.events.isEmpty());
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        pressKey(Qt::Key_Backspace);
+        typeKeys("one");
+        pressKey(Qt::Key_Tab);
+        QVERIFY(!w->Text1[0]->isEnabled());
+        QCOMPARE(w->solved(), 1);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+    }
+
+    // The recorder answers at once, so the focus moves of Hiba happen while Qt is still moving
+    // the focus to the gap the learner tabbed to.
+    void wrongAnswerOnLeavingIsCheckedOnce()
+    {
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        w->Text1[1]->setText(QStringLiteral("x"));  // the gap the learner is moving to
+        typeKeys("x");
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(w->current(), 0);
+        // Clicking into the other gap checks only the gap being left.
+        click(w->Text1[1]);
+        QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText, "beep", WrongAnswerText}));
+        QCOMPARE(w->current(), 0);
+    }
+
+    // A press on a button that made the learner leave a gap, by the mouse or by its access key,
+    // does its job once the check is over.
+    void pressThatCheckedTheGapStillActs_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList wrong{"beep", "Sorry, it's wrong. Try again. Pay attention to the spelling too."};
+        for (bool byKey : {false, true}) {
+            const char* by = byKey ? "key" : "click";
+            QTest::addRow("wrong, Solution, %s", by)
+                << false << "Command4" << byKey << (wrong + QStringList{"The answer is: one"});
+            QTest::addRow("right, Solution, %s", by)
+                << true << "Command4" << byKey << QStringList{"The answer is: two"};
+            QTest::addRow("wrong, Char, %s", by) << false << "Command9" << byKey << wrong;
+            QTest::addRow("right, Char, %s", by) << true << "Command9" << byKey << QStringList();
+            QTest::addRow("wrong, Close, %s", by) << false << "Command3" << byKey << wrong;
+            QTest::addRow("right, go to 4, %s", by) << true << "Command8" << byKey << QStringList();
+            QTest::addRow("wrong, Start, %s", by) << false << "Command1" << byKey << wrong;
+        }
+    }
+    void pressThatCheckedTheGapStillActs()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, button);
+        QFETCH(bool, byKey);
+        QFETCH(QStringList, messages);
+        ProgramSession session;
+        QPointer<ThreeGaps> w = button == "Command1" ? openWindow() : startWindow();
+        QVERIFY(w);
+        typeKeys(right ? "one" : "x");
+        auto* pressed = child<QPushButton>(w, button);
+        if (byKey) {
+            const QString caption = pressed->text();
+            const QChar letter = caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter.unicode()), Qt::AltModifier);
+        } else {
+            click(pressed);
+        }
+        settle();
+        QCOMPARE(session.feedback.events, messages);
+        QCOMPARE(bool(forms::find(ExerciseWindow::h02d3)), button != "Command3" && button != "Command8");
+        if (!forms::find(ExerciseWindow::h02d3))
+            return;
+        QCOMPARE(w->solved(), right ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[right ? 1 : 0]);
+        QCOMPARE(w->charButton()->isHidden(), false);
+        QCOMPARE(child<QLabel>(w, "Label3")->isVisible(), button == "Command9");
+        QCOMPARE(w->Command2->isEnabled(), true);  // Start has started
+    }
+
+    // Tab out of the last gap reaches Start: the gap is checked, and Start is not pressed.
+    void tabOutOfTheLastGapPressesNoButton_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right") << true;
+        QTest::newRow("wrong") << false;
+    }
+    void tabOutOfTheLastGapPressesNoButton()
+    {
+        QFETCH(bool, right);
+        ProgramSession session;
+        ThreeGaps* w = openWindow();
+        QVERIFY(w);
+        click(w->Text1[2]);
+        typeKeys(right ? "three" : "x");
+        pressKey(Qt::Key_Tab);
+        settle();
+        QCOMPARE(session.feedback.events, right ? QStringList() : QStringList({"beep", WrongAnswerText}));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[right ? 0 : 2]);
+        QVERIFY(!w->Command2->isEnabled());
+    }
+
+    // Next is the exception: its press is the check, and the next, empty gap is not checked too.
+    void pressOnNextChecksOnce_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("access key") << true;
+    }
+    void pressOnNextChecksOnce()
+    {
+        QFETCH(bool, byKey);
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        const auto pressNext = [&] {
+            leaveBy(w, byKey ? Leave::AccessKey : Leave::ClickNext);
+            settle();
+        };
+        typeKeys("one");
+        pressNext();
+        QVERIFY(session.feedback.events.isEmpty());
+        QCOMPARE(w->solved(), 1);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+        typeKeys("x");
+        pressNext();
+        QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+    }
+
+    void solutionNamesTheCurrentGap()
+    {
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        click(w->Text1[2]);
+        click(w->solution());
+        QCOMPARE(session.feedback.messages.size(), 1);
+        QCOMPARE(session.feedback.messages.first().text, QStringLiteral("The answer is: three"));
+        QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Exclamation);
+        QCOMPARE(session.feedback.messages.first().title, TitleText);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[2]);
+        QCOMPARE(w->current(), 2);
+        QVERIFY(w->Text1[2]->text().isEmpty());
+        QCOMPARE(w->solved(), 0);
+    }
+
+    void completesOnceAndRestarts_data()
+    {
+        QTest::addColumn<Leave>("way");
+        QTest::addColumn<Leave>("lastWay");  // the last open gap has no other gap to click into
+        QTest::newRow("Enter") << Leave::Enter << Leave::Enter;
+        QTest::newRow("Tab") << Leave::Tab << Leave::Tab;
+        QTest::newRow("access key of Next") << Leave::AccessKey << Leave::AccessKey;
+        QTest::newRow("click into a gap") << Leave::ClickNextGap << Leave::ClickChar;
+        QTest::newRow("click Next") << Leave::ClickNext << Leave::ClickNext;
+        QTest::newRow("click Start") << Leave::ClickStart << Leave::ClickStart;
+    }
+    void completesOnceAndRestarts()
+    {
+        QFETCH(Leave, way);
+        QFETCH(Leave, lastWay);
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        for (int n = 0; n < GapCount; ++n) {
+            QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
+            typeKeys(Words[n]);
+            leaveBy(w, n == GapCount - 1 ? lastWay : way);
+            QCOMPARE(w->solved(), n + 1);
+        }
+        settle();
+        QCOMPARE(session.feedback.events, QStringList{Completed});
+        QCOMPARE(session.feedback.messages.first().icon, MessageIcon::Stop);
+        QCOMPARE(session.feedback.messages.first().title, TitleText);
+        QVERIFY(w->session().isCompleted());
+        QCOMPARE(w->start()->text(), QStringLiteral("&Restart"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(!w->solution()->isEnabled());
+        for (int n = 0; n < GapCount; ++n) {
+            QVERIFY(!w->Text1[n]->isEnabled());
+            QCOMPARE(backColor(w->Text1[n]), Solved);
+            QCOMPARE(w->Text1[n]->text(), Words[n]);
+        }
+
+        click(w->start());
+        QCOMPARE(w->start()->text(), QStringLiteral("&Restart"));
+        QCOMPARE(w->solved(), 0);
+        for (AnswerBox* gap : w->Text1) {
+            QVERIFY(gap->isEnabled());
+            QVERIFY(!gap->isReadOnly());
+            QVERIFY(gap->text().isEmpty());
+            QCOMPARE(backColor(gap), Open);
+            QCOMPARE(textColor(gap), ReopenedText);
+        }
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(w->solution()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(w->current(), 0);
+
+        // Every later press restarts as well.
+        solve(w, {1});
+        click(w->start());
+        QVERIFY(w->Text1[1]->isEnabled());
+        QCOMPARE(w->solved(), 0);
+        QCOMPARE(session.feedback.events, QStringList{Completed});
+    }
+
+    void afterCompletionNothingIsChecked()
+    {
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        for (int n = 0; n < GapCount; ++n) {
+            typeKeys(Words[n]);
+            pressKey(Qt::Key_Return);
+        }
+        QCOMPARE(session.feedback.events, QStringList{Completed});
+        for (QPushButton* b : {w->Command2, w->solution(), w->charButton(), w->charButton()})
+            click(b);
+        QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
+        QWidget other;
+        QVERIFY(activate(&other));
+        QVERIFY(activate(w));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(session.feedback.events, QStringList{Completed});
+        QCOMPARE(w->solved(), GapCount);
+    }
+
+    void startAgainResetsNothing()
+    {
+        ProgramSession session;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        solve(w, {1});
+        click(w->Text1[2]);
+        click(w->start());
+        QVERIFY(!w->Text1[1]->isEnabled());
+        QCOMPARE(w->Text1[1]->text(), QStringLiteral("two"));
+        QCOMPARE(w->solved(), 1);
+        QCOMPARE(w->start()->text(), QStringLiteral("&Start"));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(w->current(), 0);
+    }
+
+    // Keys typed after Start land in a gap, also when gap 0 was solved before Start was pressed.
+    void startFocusesTheFirstOpenGap()
+    {
+        ProgramSession session;
+        ThreeGaps* w = openWindow();
+        QVERIFY(w);
+        typeKeys("one");
+        pressKey(Qt::Key_Tab);  // checked on leaving, before Start
+        QCOMPARE(w->current(), 1);
+        click(w->Text1[2]);
+        click(w->start());
+        QVERIFY(w->solution()->isEnabled());
+        QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+        QCOMPARE(w->current(), 1);
+        QCOMPARE(w->solved(), 1);
+        QVERIFY(session.feedback.events.isEmpty());
+    }
+
+    void realMessageBoxes()
+    {
+        ProgramSession session;
+        feedback::setSink(nullptr);
+        MessageBoxCloser boxes;
+        AboutSeen = 1;
+        ThreeGaps* w = startWindow();
+        QVERIFY(w);
+        w->Text1[1]->setText(QStringLiteral("x"));
+        typeKeys("x");
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(boxes.texts, QStringList{WrongAnswerText});
+        QCOMPARE(boxes.icons, QList<int>{QMessageBox::Warning});
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(w->current(), 0);
+        pressKey(Qt::Key_Backspace);
+        w->Text1[1]->clear();
+
+        // Boxes and windows that take the activation do not make the learner leave the gap.
+        typeKeys("y");
+        w->frame.mnuHow->trigger();
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(activate(w));
+        w->frame.mnuAbout->trigger();
+        auto* about = forms::find<sobre>(FormId::sobre);
+        QVERIFY(about && activate(about));
+        about->Command1_Click();
+        settle();
+        QVERIFY(activate(w));
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+
+        // A click on Char leaves the gap first; once its real box is gone the legend shows.
+        click(w->charButton());
+        settle();
+        QCOMPARE(boxes.texts.mid(2), QStringList{WrongAnswerText});
+        QVERIFY(child<QLabel>(w, "Label3")->isVisible());
+        QVERIFY(!w->charButton()->isDown());
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        boxes.texts.removeLast();
+
+        // A click on Next leaves the gap first; that check is the only one.
+        click(w->Command2);
+        QCOMPARE(boxes.texts.mid(2), QStringList{WrongAnswerText});
+        QVERIFY(activate(w));
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QVERIFY(!w->Command2->isDown());
+        pressKey(Qt::Key_Backspace);
+
+        for (int n = 0; n < GapCount; ++n) {
+            QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
+            typeKeys(Words[n]);
+            pressKey(n % 2 ? Qt::Key_Tab : Qt::Key_Return);
+            QVERIFY(activate(w));
+        }
+        QCOMPARE(boxes.texts.mid(3), QStringList{Completed});
+        QCOMPARE(boxes.icons.last(), int(QMessageBox::Critical));
+        QCOMPARE(w->solved(), GapCount);
+        QCOMPARE(w->start()->text(), QStringLiteral("&Restart"));
+        click(w->start());
+        QCOMPARE(w->solved(), 0);
+        QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+        QCOMPARE(boxes.texts.size(), 4);
+    }
+};
+
+QTEST_MAIN(TestGapFill)
+#include "test_gapfill.moc"
