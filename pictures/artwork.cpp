@@ -58,6 +58,7 @@ QByteArray drawingOf(const Recipe& recipe, const QByteArray& plain)
     return end < 0 ? QByteArray() : QByteArray(plain).insert(end, readArt(recipe.style));
 }
 
+// The drawing at `size`, or at its own size when that is not valid.
 QImage render(const QByteArray& svg, QSize size, const QColor& background)
 {
     if (svg.isEmpty())
@@ -66,7 +67,8 @@ QImage render(const QByteArray& svg, QSize size, const QColor& background)
     buffer.setData(svg);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "svg");
-    reader.setScaledSize(size);
+    if (size.isValid())
+        reader.setScaledSize(size);
     reader.setBackgroundColor(background);
     const QImage image = reader.read();
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -90,6 +92,7 @@ int nearest(const std::vector<QRgb>& palette, QRgb c)
 class Snap {
 public:
     explicit Snap(const std::vector<QRgb>& palette) : palette_(palette) {}
+    int transparent() const { return int(palette_.size()); }
     int operator()(QRgb premultiplied)
     {
         if (premultiplied != last_) {
@@ -115,13 +118,22 @@ Votes blockVotes(const QImage& big, int x, int y, int scale, Snap& snap)
         const auto* line = reinterpret_cast<const QRgb*>(big.constScanLine(y * scale + dy)) + x * scale;
         for (int dx = 0; dx < scale; ++dx) {
             const int c = snap(line[dx]);
-            votes[c] += c == Outline ? 2 : 1;
+            votes[c] += c == Outline ? 3 : 2;  // outlines count half as much again
         }
     }
     return votes;
 }
 
-int winner(const Votes& votes) { return int(std::max_element(votes.begin(), votes.end()) - votes.begin()); }
+// The colour with the most votes. On a tie the background shows through, so a shape does not grow
+// by the pixels it half covers (a square stays square), and among colours the first one wins.
+int winner(const Votes& votes, int transparent)
+{
+    int best = transparent;
+    for (int c = 0; c < transparent; ++c)
+        if (votes[c] > votes[best])
+            best = c;
+    return best;
+}
 
 // `outlines`, given when `big` is recoloured, is the drawing before that and decides the outline:
 // anti-aliased edges blend with the fill colours, and the vote alone could move an outline pixel
@@ -130,12 +142,12 @@ int majority(const QImage& big, const QImage* outlines, int x, int y, int scale,
 {
     Votes votes = blockVotes(big, x, y, scale, snap);
     if (!outlines)
-        return winner(votes);
-    if (winner(blockVotes(*outlines, x, y, scale, plainSnap)) == Outline)
+        return winner(votes, snap.transparent());
+    if (winner(blockVotes(*outlines, x, y, scale, plainSnap), snap.transparent()) == Outline)
         return Outline;
     const bool onlyOutline = std::all_of(votes.begin() + 1, votes.end(), [](int v) { return v == 0; });
     votes[Outline] = 0;
-    return onlyOutline ? Outline : winner(votes);
+    return onlyOutline ? Outline : winner(votes, snap.transparent());
 }
 
 // The block's average, offset by a 4x4 Bayer matrix, spreads the shades over the palette.
@@ -157,32 +169,10 @@ int dithered(const QImage& big, int x, int y, int scale, const std::vector<QRgb>
     return nearest(palette, qRgb(level(r), level(g), level(b)));
 }
 
-}  // namespace
-
-QImage drawArtwork(const QString& name, QSize size, int oversample)
+// The pixels, palette entries (or the palette's size for transparent), as an indexed image whose
+// colour table holds the colours used, so an opaque picture has no alpha channel.
+QImage indexed(const std::vector<int>& pixels, QSize size, const std::vector<QRgb>& palette)
 {
-    if (size.isEmpty() || oversample < 1)
-        return {};
-    const Recipe recipe = recipeOf(name);
-    const QByteArray plain = readArt(recipe.drawing + QStringLiteral(".svg"));
-    const QSize big = size * oversample;
-    const QImage image = render(drawingOf(recipe, plain), big, recipe.dither ? Qt::white : Qt::transparent);
-    const bool recoloured = !recipe.style.isEmpty();
-    const QImage outlines = recoloured ? render(plain, big, Qt::transparent) : QImage();
-    if (image.size() != big || (recoloured && outlines.size() != big))
-        return {};
-
-    const std::vector<QRgb>& palette = *recipe.palette;
-    Snap snap(palette), plainSnap(palette);
-    std::vector<int> pixels;
-    pixels.reserve(size_t(size.width()) * size.height());
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            pixels.push_back(
-                recipe.dither ? dithered(image, x, y, oversample, palette)
-                              : majority(image, recoloured ? &outlines : nullptr, x, y, oversample, snap, plainSnap));
-
-    // The colour table holds the colours used, so an opaque picture has no alpha channel.
     std::array<int, 17> entry;
     entry.fill(-1);
     QList<QRgb> table;
@@ -200,6 +190,46 @@ QImage drawArtwork(const QString& name, QSize size, int oversample)
             line[x] = uchar(entry[pixels[size_t(y) * size.width() + x]]);
     }
     return out;
+}
+
+}  // namespace
+
+QImage drawArtwork(const QString& name, QSize size, int oversample)
+{
+    if (size.isEmpty() || oversample < 1)
+        return {};
+    const Recipe recipe = recipeOf(name);
+    const QByteArray plain = readArt(recipe.drawing + QStringLiteral(".svg"));
+    const std::vector<QRgb>& palette = *recipe.palette;
+    Snap snap(palette), plainSnap(palette);
+    std::vector<int> pixels;
+    pixels.reserve(size_t(size.width()) * size.height());
+
+    // A pixel drawing is drawn at its own size, square by square, and each pixel then takes the
+    // colour of the drawn pixel under its centre, so every square stays a whole block.
+    if (plain.contains("shape-rendering=\"crispEdges\"")) {
+        const QImage own = render(drawingOf(recipe, plain), QSize(), Qt::transparent);
+        if (own.isNull())
+            return {};
+        const QImage image = own.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                pixels.push_back(snap(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]));
+        return indexed(pixels, size, palette);
+    }
+
+    const QSize big = size * oversample;
+    const QImage image = render(drawingOf(recipe, plain), big, recipe.dither ? Qt::white : Qt::transparent);
+    const bool recoloured = !recipe.style.isEmpty();
+    const QImage outlines = recoloured ? render(plain, big, Qt::transparent) : QImage();
+    if (image.size() != big || (recoloured && outlines.size() != big))
+        return {};
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            pixels.push_back(
+                recipe.dither ? dithered(image, x, y, oversample, palette)
+                              : majority(image, recoloured ? &outlines : nullptr, x, y, oversample, snap, plainSnap));
+    return indexed(pixels, size, palette);
 }
 
 QImage renderArtwork(const QString& name, QSize size)

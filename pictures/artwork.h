@@ -9,9 +9,11 @@
 
 // The picture `name` (an SVG of the artwork without its suffix, or scene-17, a recolouring of
 // scene-16) at `size` pixels in its palette, as an indexed image: each pixel takes the palette
-// colour that covers most of it when drawn at `oversample` times the size (outlines count double,
-// so thin lines stay unbroken); the speaking head, shaded, is dithered instead. Null when the
-// artwork is unknown or cannot be drawn.
+// colour that covers most of it when drawn at `oversample` times the size (black outlines count
+// half as much again, so thin lines stay unbroken, yet a letter's curve keeps its shape). A pixel
+// drawing (shape-rendering="crispEdges", its width and height its grid) is drawn at its own size
+// and stretched pixel by pixel instead, so its squares stay whole blocks; the speaking head,
+// shaded, is dithered. Null when the artwork is unknown or cannot be drawn.
 QImage drawArtwork(const QString& name, QSize size, int oversample);
 
 // The drawing `name` at `size` as the SVG renders it, anti-aliased; null when it cannot be drawn.
