@@ -33,9 +33,9 @@ QImage drawnAtRunTime(const QString& name, QSize size)
     const auto found = drawn.constFind(key);
     if (found != drawn.constEnd())
         return *found;
-    // At most about two million samples in all, so a large picture costs no more time or memory
-    // than a small one; even a few votes a pixel keep its lines in place.
-    const int oversample = std::clamp(int(std::sqrt(2e6 / (double(size.width()) * size.height()))), 2, 8);
+    // About a million samples in all (a scene at scale 1.5 takes some 20 ms), so a large picture
+    // costs no more time or memory than a small one; even a few votes a pixel keep its lines in place.
+    const int oversample = std::clamp(int(std::sqrt(1e6 / (double(size.width()) * size.height()))), 2, 8);
     return *drawn.insert(key, drawArtwork(name, size, oversample));
 }
 
