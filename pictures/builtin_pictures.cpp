@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,13 @@ const QString NameKey = QStringLiteral("Built-in picture");
 QImage buildTimeRender(const QString& name, QSize size)
 {
     const QString path = QStringLiteral(":/pictures/%1/%2x%3.png").arg(name).arg(size.width()).arg(size.height());
-    // Asked for a file that is not there, the image reader would load every image plugin to find one.
-    return QFile::exists(path) ? QImage(path) : QImage();
+    // Told the format, and asked for no file that is not there, the image reader loads no image
+    // plugin: guessing, it would load them all, Qt SVG's included, at the program's start.
+    if (!QFile::exists(path))
+        return {};
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // Pictures drawn at run time, for sizes the build has no render of: a picture is drawn once for

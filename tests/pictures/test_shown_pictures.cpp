@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -117,6 +118,21 @@ private slots:
         forms::registerForm(FormId::h02d1, [] { return new h02d1; });
         forms::registerForm(FormId::h02d2, [] { return new h02d2; });
         QCOMPARE(qGuiApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    }
+
+    // Before the menu's menu bar, which makes Qt load every image plugin, the program shows the
+    // splash: its pictures and the window icon are read as what they are, PNG, with no image
+    // plugin loaded (Qt SVG's among them).
+    void splashLoadsNoImagePlugin()
+    {
+        if (!renderedRatio())
+            QSKIP("at other ratios the pictures are drawn from their artwork");
+        ProgramSession session;
+        applicationIcon().pixmap(32);
+        forms::show(FormId::sobre)->grab();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("/imageformats/"));
     }
 
     void scenes_data()
