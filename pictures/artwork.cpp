@@ -97,8 +97,7 @@ public:
     {
         if (premultiplied != last_) {
             last_ = premultiplied;
-            index_ =
-                qAlpha(premultiplied) < 128 ? int(palette_.size()) : nearest(palette_, qUnpremultiply(premultiplied));
+            index_ = qAlpha(premultiplied) < 128 ? transparent() : nearest(palette_, qUnpremultiply(premultiplied));
         }
         return index_;
     }

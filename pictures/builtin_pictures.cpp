@@ -31,7 +31,8 @@ QImage buildTimeRender(const QString& name, QSize size)
 }
 
 // Pictures drawn at run time, for sizes the build has no render of: a picture is drawn once for
-// each size it is shown at, a few kilobytes each (a null image when it could not be drawn).
+// each size it is shown at and kept, a byte a pixel (a scene at scale 1.5 about 100 KB; a null
+// image when it could not be drawn).
 QImage drawnAtRunTime(const QString& name, QSize size)
 {
     static QHash<QString, QImage> drawn;
