@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
             err << "render_art: cannot draw " << args[1] << '\n';
             return 1;
         }
-        if (!image.save(out.filePath(arg + QStringLiteral(".png")), "PNG")) {
+        if (!image.save(out.filePath(arg + QStringLiteral(".png")), "PNG", 0)) {  // 0: the smallest file
             err << "render_art: cannot write " << out.filePath(arg + QStringLiteral(".png")) << '\n';
             return 1;
         }
