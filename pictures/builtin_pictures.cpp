@@ -1,25 +1,65 @@
 #include "pictures/builtin_pictures.h"
 
+#include "pictures/artwork.h"
+
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Every picture has a 1x and a 2x render. The 2x one is used on any screen with a ratio above 1
-// and marked as such, so it keeps the design size in device-independent pixels.
+// A built-in picture carries its name in its image's text, so whatever shows it can draw it anew.
+const QString NameKey = QStringLiteral("Built-in picture");
+
+// The build-time render of `name` at `size` device pixels, or a null image when there is none.
+QImage buildTimeRender(const QString& name, QSize size)
+{
+    const QString path = QStringLiteral(":/pictures/%1/%2x%3.png").arg(name).arg(size.width()).arg(size.height());
+    // Told the format, and asked for no file that is not there, the image reader loads no image
+    // plugin: guessing, it would load them all, Qt SVG's included, at the program's start.
+    if (!QFile::exists(path))
+        return {};
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Pictures drawn at run time, for sizes the build has no render of: a picture is drawn once for
+// each size it is shown at and kept, a byte a pixel (a scene at scale 1.5 about 100 KB; a null
+// image when it could not be drawn).
+QImage drawnAtRunTime(const QString& name, QSize size)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    const auto found = drawn.constFind(key);
+    if (found != drawn.constEnd())
+        return *found;
+    // About a million samples in all (a scene at scale 1.5 takes some 20 ms), so a large picture
+    // costs no more time or memory than a small one; even a few votes a pixel keep its lines in place.
+    const int oversample = std::clamp(int(std::sqrt(1e6 / (double(size.width()) * size.height()))), 2, 8);
+    return *drawn.insert(key, drawArtwork(name, size, oversample));
+}
+
+// Every picture has a 1x and a 2x render of its design size. The 2x one is used on any screen with
+// a ratio above 1 and marked as such, so it keeps the design size in device-independent pixels.
 int screenRatio() { return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1; }
 
 // Decoded at each call: the pictures are small, and a learner's window loads only a few of them.
-QPixmap resourcePixmap(const QString& name, int ratio = screenRatio())
+QPixmap resourcePixmap(const QString& name, QSize designSize, int ratio = screenRatio())
 {
-    QPixmap pixmap(QStringLiteral(":/pictures/") + name
-                   + (ratio == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    QImage image = buildTimeRender(name, designSize * ratio);
+    image.setText(NameKey, name);
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
+
+constexpr QSize IconSize(32, 32);
 
 }  // namespace
 
@@ -28,34 +68,49 @@ std::optional<QPixmap> LoadBuiltInPicture(PictureKind kind, int number)
     const bool known = kind == PictureKind::Bitmap ? number >= 2 && number <= 18 : number >= 51 && number <= 54;
     if (!known)
         return std::nullopt;
-    const QString prefix = kind == PictureKind::Bitmap ? QStringLiteral("scene-") : QStringLiteral("person-");
-    return resourcePixmap(prefix + QString::number(number));
+    if (kind == PictureKind::Bitmap)
+        return resourcePixmap(QStringLiteral("scene-%1").arg(number), QSize(240, 170));
+    return resourcePixmap(QStringLiteral("person-%1").arg(number), IconSize);
 }
 
 QPixmap designPicture(DesignPicture which)
 {
     switch (which) {
     case DesignPicture::LogoFrame1:
-        return resourcePixmap(QStringLiteral("logo-1"));
+        return resourcePixmap(QStringLiteral("logo-1"), IconSize);
     case DesignPicture::LogoFrame2:
-        return resourcePixmap(QStringLiteral("logo-2"));
+        return resourcePixmap(QStringLiteral("logo-2"), IconSize);
     case DesignPicture::LogoFrame3:
-        return resourcePixmap(QStringLiteral("logo-3"));
+        return resourcePixmap(QStringLiteral("logo-3"), IconSize);
     case DesignPicture::Notepad:
-        return resourcePixmap(QStringLiteral("notepad"));
+        return resourcePixmap(QStringLiteral("notepad"), IconSize);
     case DesignPicture::SpeakingHead:
-        return resourcePixmap(QStringLiteral("speaking-head"));
+        return resourcePixmap(QStringLiteral("speaking-head"), QSize(50, 46));
     case DesignPicture::WritingHand:
-        return resourcePixmap(QStringLiteral("writing-hand"));
+        return resourcePixmap(QStringLiteral("writing-hand"), IconSize);
     }
     return {};
+}
+
+QImage pictureAtSize(const QPixmap& picture, QSize devicePixels)
+{
+    const QImage image = picture.toImage();
+    const QString name = image.text(NameKey);
+    if (!name.isEmpty()) {
+        QImage drawn = buildTimeRender(name, devicePixels);
+        if (drawn.isNull())
+            drawn = drawnAtRunTime(name, devicePixels);
+        if (!drawn.isNull())
+            return drawn;
+    }
+    return image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QIcon applicationIcon()
 {
     QIcon icon;
-    icon.addPixmap(resourcePixmap(QStringLiteral("app-icon-16")));
-    icon.addPixmap(resourcePixmap(QStringLiteral("app-icon")));
+    icon.addPixmap(resourcePixmap(QStringLiteral("app-icon-16"), QSize(16, 16)));
+    icon.addPixmap(resourcePixmap(QStringLiteral("app-icon"), IconSize));
     return icon;
 }
 
@@ -63,18 +118,13 @@ QIcon applicationIcon()
 QPixmap applicationIconPixmap(int size)
 {
     if (size == 16)
-        return resourcePixmap(QStringLiteral("app-icon-16"), 1);
+        return resourcePixmap(QStringLiteral("app-icon-16"), QSize(16, 16), 1);
     if (size == 32)
-        return resourcePixmap(QStringLiteral("app-icon"), 1);
+        return resourcePixmap(QStringLiteral("app-icon"), IconSize, 1);
     if (size <= 0)
         return {};
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/pictures/app-icon.svg"));
-    QPainter painter(&pixmap);
-    svg.render(&painter);
-    return pixmap;
+    return QPixmap::fromImage(renderArtwork(QStringLiteral("app-icon"), QSize(size, size)));
 }
 
 // The hot spot is in device-independent pixels, so it holds for the 2x pointer too.
-QCursor pointingHandCursor() { return QCursor(resourcePixmap(QStringLiteral("pointer")), 11, 0); }
+QCursor pointingHandCursor() { return QCursor(resourcePixmap(QStringLiteral("pointer"), IconSize), 11, 0); }

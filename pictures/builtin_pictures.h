@@ -15,6 +15,13 @@ std::optional<QPixmap> LoadBuiltInPicture(PictureKind kind, int number);
 enum class DesignPicture { LogoFrame1, LogoFrame2, LogoFrame3, Notepad, SpeakingHead, WritingHand };
 QPixmap designPicture(DesignPicture which);
 
+// A picture drawn for exactly `devicePixels`, at ratio 1. A built-in picture (one that
+// LoadBuiltInPicture or designPicture gave, or a copy of it) is drawn anew from its artwork for
+// that size, so its lines stay one crisp colour: the build has rendered it at the sizes the windows
+// show it at on screens of ratio 1 and 2, and any other size is drawn on first request and kept.
+// Any other picture is stretched pixel by pixel, keeping its colours.
+QImage pictureAtSize(const QPixmap& picture, QSize devicePixels);
+
 QIcon applicationIcon();                  // both images (16 and 32), as 2x renders on high-ratio screens
 QPixmap applicationIconPixmap(int size);  // size x size device pixels, ratio 1, from the scalable source
                                           // except the hand-tuned 16 and 32

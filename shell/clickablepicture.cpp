@@ -25,10 +25,7 @@ QSize ClickablePicture::sizeHint() const
 void ClickablePicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!picture_.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture_);
-    }
+    shown_.paint(painter, rect(), picture_);
     if (!hasFocus())
         return;
     QStyleOptionFocusRect focus;

@@ -1,7 +1,9 @@
 #pragma once
-// A picture the learner can press, stretched to its size: a left click on it, or Space (and Enter,
-// where asked for) while it has the keyboard focus, which it shows with the style's focus frame.
-// A screen reader finds it as a button.
+// A picture the learner can press, stretched to its size and drawn for the screen's device pixels:
+// a left click on it, or Space (and Enter, where asked for) while it has the keyboard focus, which
+// it shows with the style's focus frame. A screen reader finds it as a button.
+#include "pictures/shown_picture.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -23,5 +25,6 @@ protected:
 
 private:
     QPixmap picture_;
+    ShownPicture shown_;
     bool enterClicks_ = false;
 };

@@ -4,6 +4,7 @@
 #include "shell/clickablepicture.h"
 #include "shell/panel3d.h"
 #include "shell/picturebutton.h"
+#include "shell/picturelabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,9 +28,8 @@ void buildControls(QWidget* parent, std::span<const ControlSpec> table)
             control = makeButton(container, c.name, caption, c.rect, font);
             break;
         case Kind::Picture: {  // stretched to its frame
-            auto* image = new QLabel(container);
+            auto* image = new PictureLabel(container);
             placeControl(image, c.name, c.rect, font);
-            image->setScaledContents(true);
             if (c.picture)
                 image->setPixmap(designPicture(*c.picture));
             if (c.look == LabelLook::Bordered) {

@@ -1,5 +1,7 @@
 #pragma once
 // A push button that shows a picture beside its caption, as the menu's exercise buttons do.
+#include "pictures/shown_picture.h"
+
 #include <QPixmap>
 #include <QPushButton>
 
@@ -8,10 +10,14 @@ class PictureButton : public QPushButton {
 public:
     PictureButton(const QString& caption, const QPixmap& picture, QWidget* parent);
     const QPixmap& picture() const { return picture_; }
+    QRect pictureRect() const;  // where the picture is shown, in the button's coordinates
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect pictureArea() const;
+
     QPixmap picture_;
+    ShownPicture shown_;
 };

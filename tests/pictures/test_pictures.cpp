@@ -52,6 +52,9 @@ private slots:
     void scenesUseOnlyTheSceneColours();
     void swappedRiverScenes();
     void floorNumbersClearOfTheirFrame();
+    void drawnForAnySize_data();
+    void drawnForAnySize();
+    void otherPicturesStretchedPixelByPixel();
     void designPictures_data();
     void designPictures();
     void applicationIcon();
@@ -154,6 +157,53 @@ void TestPictures::floorNumbersClearOfTheirFrame()
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (!lettering.contains(x, y))
                 QVERIFY2(scene.pixel(x, y) != black, qPrintable(QStringLiteral("lettering at %1,%2").arg(x).arg(y)));
+}
+
+// At sizes the build has no render of (scale factors such as 1.25 and 1.5), a picture is drawn
+// anew from its artwork, in its own colours only.
+void TestPictures::drawnForAnySize_data()
+{
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRgb>>("colours");
+    const QList<QRgb> scene = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(184, 136, 99), qRgb(0, 255, 0),
+                               qRgb(192, 192, 192)};
+    const QList<QRgb> person = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0)};
+    const QList<QRgb> notepad = {qRgba(0, 0, 0, 0),   qRgb(0, 0, 0),       qRgb(255, 0, 0),
+                                 qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128)};
+    QTest::newRow("scene at 1.25") << *LoadBuiltInPicture(PictureKind::Bitmap, 2) << QSize(328, 229) << scene;
+    QTest::newRow("recoloured scene") << *LoadBuiltInPicture(PictureKind::Bitmap, 17) << QSize(393, 275) << scene;
+    QTest::newRow("person at 1.5") << *LoadBuiltInPicture(PictureKind::Icon, 52) << QSize(70, 70) << person;
+    QTest::newRow("notepad at 16") << designPicture(DesignPicture::Notepad) << QSize(16, 16) << notepad;
+    QTest::newRow("notepad at 36") << designPicture(DesignPicture::Notepad) << QSize(36, 36) << notepad;
+}
+
+void TestPictures::drawnForAnySize()
+{
+    QFETCH(QPixmap, picture);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRgb>, colours);
+    const QImage drawn = pictureAtSize(picture, size);
+    QCOMPARE(drawn.size(), size);
+    const QSet<QRgb> used = coloursOf(QPixmap::fromImage(drawn));
+    QVERIFY2(QSet<QRgb>(colours.begin(), colours.end()).contains(used), qPrintable(QString::number(used.size())));
+    QVERIFY(used.size() >= 3);                      // a drawing, not a blank
+    QCOMPARE(pictureAtSize(picture, size), drawn);  // drawn once, the same each time
+}
+
+// A picture that is not built in keeps its pixels' colours, each pixel stretched to a block.
+void TestPictures::otherPicturesStretchedPixelByPixel()
+{
+    QImage checks(2, 2, QImage::Format_RGB32);
+    checks.setPixel(0, 0, qRgb(255, 0, 0));
+    checks.setPixel(1, 1, qRgb(255, 0, 0));
+    checks.setPixel(1, 0, qRgb(0, 0, 255));
+    checks.setPixel(0, 1, qRgb(0, 0, 255));
+    const QImage drawn = pictureAtSize(QPixmap::fromImage(checks), QSize(6, 6)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), QSize(6, 6));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            QCOMPARE(drawn.pixel(x, y), checks.pixel(x / 3, y / 3));
 }
 
 void TestPictures::designPictures_data()
