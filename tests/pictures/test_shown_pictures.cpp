@@ -115,8 +115,7 @@ private slots:
         forms::registerForm(FormId::sobre, [] { return new sobre; });
         forms::registerForm(FormId::alap, [] { return new alap; });
         forms::registerForm(FormId::hatter, [] { return new hatter; });
-        forms::registerForm(FormId::h02d1, [] { return new h02d1; });
-        forms::registerForm(FormId::h02d2, [] { return new h02d2; });
+        registerExercises();
         QCOMPARE(qGuiApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     }
 
@@ -145,7 +144,7 @@ private slots:
     {
         QFETCH(int, number);
         ProgramSession session;
-        auto* w = static_cast<h02d1*>(forms::show(FormId::h02d1));
+        auto* w = static_cast<h02d1*>(forms::show(ExerciseWindow::h02d1));
         w->Image1->setPixmap(*LoadBuiltInPicture(PictureKind::Bitmap, number));
         const QImage shown = shownPixels(w->Image1, w->Image1->rect());
         const double share = strayShare(shown, SceneColours, false);
@@ -163,7 +162,7 @@ private slots:
     {
         QFETCH(int, number);
         ProgramSession session;
-        auto* w = static_cast<h02d2*>(forms::show(FormId::h02d2));
+        auto* w = static_cast<h02d2*>(forms::show(ExerciseWindow::h02d2));
         w->Image1->show();
         w->Image1->setPixmap(*LoadBuiltInPicture(PictureKind::Icon, number));
         const QImage shown = shownPixels(w->Image1, w->Image1->contentsRect());
