@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/singleinstance.h"
+
 #include "exercises/conjugation/h02d2.h"
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/sentences/h02d1.h"
@@ -9,6 +11,7 @@
 #include "shell/design.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
+#include "shell/stacking.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -46,7 +49,7 @@ void restoreWindow(QWidget* window)
 
 }
 
-void bringProgramForward()
+void bringProgramForward(const singleInstance::Activation& activation)
 {
     restoreWindow(forms::find(FormId::hatter));
     QWidget* front = nullptr;
@@ -54,6 +57,10 @@ void bringProgramForward()
         if ((front = forms::find(id)))
             break;
     }
+    // The exercise was closed by its title bar and only the background is left: the learner
+    // gets the menu back rather than an empty screen.
+    if (!front && !forms::find(FormId::sobre))
+        front = forms::show(FormId::alap);
     restoreWindow(front);
     for (QWidget* over : {static_cast<QWidget*>(forms::find(FormId::sobre)), QApplication::activeModalWidget()}) {
         if (over) {
@@ -62,5 +69,5 @@ void bringProgramForward()
         }
     }
     if (front)
-        front->activateWindow();
+        bringToFront(front, activation.startupId, activation.activationToken);
 }

@@ -2,9 +2,11 @@
 
 #include "shell/twips.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 ModuleState Module;
 
@@ -30,11 +32,61 @@ QRect screenArea(const QWidget& window)
     return screen->geometry();
 }
 
+namespace {
+
+// The frame the window manager puts round the window. Before the window's first map it has none
+// yet, so the frame of another of the program's windows on the screen stands in (the splash's for
+// the menu, the menu's for an exercise): the same window manager frames them alike.
+QMargins frameOf(const QWidget& window)
+{
+    const QWindow* own = window.windowHandle();
+    if (own && own->isExposed())
+        return own->frameMargins();
+    QMargins found;
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        if (other == own || !other->isVisible() || other->type() != Qt::Window || other->frameMargins().isNull())
+            continue;
+        // A maximised window has no side frame on some window managers.
+        if (!(other->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return other->frameMargins();
+        found = other->frameMargins();
+    }
+    return found;
+}
+
+// With no frame to go by (the first window), the window is centred again once it has its own.
+class CentreWhenFramed final : public QObject {
+public:
+    explicit CentreWhenFramed(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Move) {
+            const QWindow* handle = window->windowHandle();
+            if (handle && handle->isExposed()) {
+                if (!handle->frameMargins().isNull())
+                    CenterForm(*window);
+                deleteLater();
+                window->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+};
+
+}
+
 void CenterForm(QWidget& window)
 {
     const QRect screen = screenArea(window);
     const QSize screenSize = screen.size();
-    const QSize windowSize = window.frameGeometry().size();
+    const QMargins frame = frameOf(window);
+    if (frame.isNull() && !window.isVisible()
+        && !window.findChild<CentreWhenFramed*>(QString(), Qt::FindDirectChildrenOnly))
+        new CentreWhenFramed(&window);
+    const QSize windowSize = window.size().grownBy(frame);
     // Computed in twips and single precision; a window larger than the screen goes partly off it.
     const float left = (float(toTwips(screenSize.width())) - float(toTwips(windowSize.width()))) / 2.0f;
     const float top = (float(toTwips(screenSize.height())) - float(toTwips(windowSize.height()))) / 2.0f;
