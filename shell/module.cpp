@@ -78,15 +78,16 @@ protected:
 
 }
 
+QSize outerSize(const QWidget& window) { return window.size().grownBy(frameOf(window)); }
+
 void CenterForm(QWidget& window)
 {
     const QRect screen = screenArea(window);
     const QSize screenSize = screen.size();
-    const QMargins frame = frameOf(window);
-    if (frame.isNull() && !window.isVisible()
+    if (frameOf(window).isNull() && !window.isVisible()
         && !window.findChild<CentreWhenFramed*>(QString(), Qt::FindDirectChildrenOnly))
         new CentreWhenFramed(&window);
-    const QSize windowSize = window.size().grownBy(frame);
+    const QSize windowSize = outerSize(window);
     // Computed in twips and single precision; a window larger than the screen goes partly off it.
     const float left = (float(toTwips(screenSize.width())) - float(toTwips(windowSize.width()))) / 2.0f;
     const float top = (float(toTwips(screenSize.height())) - float(toTwips(windowSize.height()))) / 2.0f;
