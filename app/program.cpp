@@ -38,13 +38,13 @@ void startProgram()
 
 namespace {
 
-// Un-minimised without losing the rest of its state (the background stays maximised), and raised.
+// Un-minimised without losing the rest of its state (the background stays maximised). Raising
+// is left to the activation of the front window: GNOME takes a raise from a program that does not
+// have the keyboard for a request for attention.
 void restoreWindow(QWidget* window)
 {
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
+    if (window)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
 }

@@ -169,8 +169,9 @@ void endLaunchFeedback(xcb_connection_t* connection, xcb_window_t from, const QS
     }
 }
 
-// Asks the window manager to activate the window for a user's request made elsewhere (source 2:
-// "a direct user action"), at the launch's time when it is known, and ends the launch's feedback.
+// Asks the window manager to activate (and so raise) the window for a user's request made
+// elsewhere (source 2: "a direct user action"), at the launch's time when it is known, and ends
+// the launch's feedback.
 void activateForLaunch(xcb_connection_t* connection, QWidget* window, const QString& startupId)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -203,6 +204,7 @@ void bringToFront(QWidget* window, const QString& startupId, const QString& acti
     // Qt's Wayland platform activates a window by the token it finds here, and then drops it.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !activationToken.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    window->raise();
     window->activateWindow();
 }
 
