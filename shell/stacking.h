@@ -13,8 +13,8 @@ bool isTopmost(const QWidget* window);
 
 // Keeps window above parent for as long as both exist, whatever is clicked, also where nothing can
 // be made topmost and for a window that is not: the window is made transient for the parent,
-// which Wayland compositors and X11 window managers keep below it (and which tells GNOME's not to
-// ask for attention for a parent shown after its child). Called when the window is about to be mapped.
+// which Wayland compositors and X11 window managers keep below it. Called when the window is about
+// to be mapped.
 void keepAbove(QWidget* window, QWidget* parent);
 
 // Activates a window the user asked for from outside the program (a later start), by the
