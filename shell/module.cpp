@@ -54,26 +54,41 @@ QMargins frameOf(const QWidget& window)
     return found;
 }
 
-// With no frame to go by (the first window), the window is centred again once it has its own.
+// With no frame to go by (the first window), the window is centred again once it has its own:
+// the window manager frames it after the map, and the window hears of it by a move, its first
+// update or its activation.
+// A window that stays without a frame (no window manager) stops waiting after a while.
 class CentreWhenFramed final : public QObject {
 public:
-    explicit CentreWhenFramed(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    static constexpr const char* Name = "centreWhenFramed";
+    explicit CentreWhenFramed(QWidget* window) : QObject(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::Move && event->type() != QEvent::UpdateRequest
+            && event->type() != QEvent::WindowActivate)
+            return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Move) {
-            const QWindow* handle = window->windowHandle();
-            if (handle && handle->isExposed()) {
-                if (!handle->frameMargins().isNull())
-                    CenterForm(*window);
-                deleteLater();
-                window->removeEventFilter(this);
-            }
+        const QWindow* handle = window->windowHandle();
+        if (!handle || !handle->isExposed())
+            return false;
+        const bool framed = !handle->frameMargins().isNull();
+        if (framed || ++unframedEvents_ > 20) {
+            window->removeEventFilter(this);
+            deleteLater();
+            if (framed)
+                CenterForm(*window);
         }
         return false;
     }
+
+private:
+    int unframedEvents_ = 0;
 };
 
 }
@@ -84,8 +99,8 @@ void CenterForm(QWidget& window)
 {
     const QRect screen = screenArea(window);
     const QSize screenSize = screen.size();
-    if (frameOf(window).isNull() && !window.isVisible()
-        && !window.findChild<CentreWhenFramed*>(QString(), Qt::FindDirectChildrenOnly))
+    if (frameOf(window).isNull()
+        && !window.findChild<QObject*>(QLatin1String(CentreWhenFramed::Name), Qt::FindDirectChildrenOnly))
         new CentreWhenFramed(&window);
     const QSize windowSize = outerSize(window);
     // Computed in twips and single precision; a window larger than the screen goes partly off it.
