@@ -337,7 +337,11 @@ def desktop_lane(desk, binary, native, lane, shots, home):
     menu = window_named(program, BASE)
     desk.wait(lambda: has_state(menu, "STATE_ACTIVE"), 10, "the menu to have the keyboard again")
     desk.keys("alt+e")
-    check(app.wait(timeout=20) == 0, "End ends the program cleanly")
+    code = app.wait(timeout=20)
+    if code != 0:
+        with open(protocol, errors="replace") as f:
+            print("the program said at last:\n" + "".join(f.readlines()[-15:]))
+    check(code == 0, "End ends the program cleanly (exit code %s)" % code)
 
 
 def main(binary, desktop="weston"):

@@ -136,19 +136,24 @@ class Desktop:
         self.display = None
         self.runtime = None
         self.app = None
+        # Why the window manager stopped as it started, when the display it was given turned out to
+        # be another server's (one started at the same moment under the same number).
+        self.manager_lost = None
 
     def __enter__(self):
         # Xvfb and Weston's XWayland pick free display numbers each their own way, and when two
         # tests start at once they can pick the same one: Xvfb then stops soon after it started.
-        # Start the desktop afresh then.
+        # The window manager may then also find another server under its display's number and stop
+        # at once. Start the desktop afresh then.
         for attempt in range(3):
+            self.manager_lost = None
             try:
                 self._start_display()
                 self.runtime = private_session(self.processes)
                 self._start_window_manager()
                 return self
             except BaseException:
-                lost = self.display is not None and self.display_stopped()
+                lost = self.display is not None and (self.display_stopped() or self.manager_lost)
                 self.__exit__()
                 if not lost or attempt == 2:
                     raise
@@ -182,6 +187,8 @@ class Desktop:
                 return
             time.sleep(0.05)
         log.seek(0)
+        if wm.poll() is not None:
+            self.manager_lost = "openbox stopped at once on %s (exit code %s)" % (os.environ["DISPLAY"], wm.poll())
         raise AssertionError("the window manager did not come up on %s (exit code %s): %s %s"
                              % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace"),
                                 self.display_stopped() or ""))
