@@ -68,13 +68,14 @@ def check_metadata(share, version):
         check(f.readline().startswith("tessora (%s) " % version), "the changelog's newest entry is this version")
 
 
-def check_bus_service(share, prefix):
-    """The session bus can start the program by its desktop id, as the entry's DBusActivatable says."""
+def check_bus_service(share, program):
+    """The session bus can start the program by its desktop id, as the entry's DBusActivatable says;
+    `program` is where the program is once installed."""
     with open(os.path.join(share, "applications", APP_ID + ".desktop")) as f:
         check("DBusActivatable=true\n" in f.read(), "the desktop entry is D-Bus activatable")
     with open(os.path.join(share, "dbus-1", "services", APP_ID + ".service")) as f:
         service = f.read()
-    check(service == "[D-BUS Service]\nName=%s\nExec=%s\n" % (APP_ID, os.path.join(prefix, "bin", "tessora")),
+    check(service == "[D-BUS Service]\nName=%s\nExec=%s\n" % (APP_ID, program),
           "the bus service names the installed program: " + service)
 
 
@@ -101,7 +102,9 @@ def main(source, version):
         check_metadata(share, version)
         check_manual_page(share, version)
         check_program(os.path.join(prefix, "bin", "tessora"), version)
-        check_bus_service(share, prefix)
+        # A package's files name where it installs them; an install into a folder, that folder.
+        packaged = source.endswith(".deb")
+        check_bus_service(share, "/usr/bin/tessora" if packaged else os.path.join(prefix, "bin", "tessora"))
         # Started as the desktop starts it: the entry's Exec line, with the installed programs on PATH.
         with open(os.path.join(share, "applications", APP_ID + ".desktop")) as entry:
             command = next(line.split("=", 1)[1].split() for line in entry if line.startswith("Exec="))
@@ -115,13 +118,14 @@ def main(source, version):
             desk.keys("alt+e")
             if app.wait(timeout=5) != 0:
                 raise AssertionError("End did not end the installed program cleanly")
-            # Started by the bus, as GNOME's and Plasma's launchers start it.
-            activate_by_bus()
-            menu = desk.window(BASE, timeout=20)
-            desk.wait(lambda: desk.active() == menu, 20, "the menu of the bus-started program to be active")
-            desk.keys("alt+e")
-            desk.gone(BASE)
-    print("installed program: 2 passed, 0 failed")
+            if not packaged:  # the unpacked package's program is not where its service says
+                # Started by the bus, as GNOME's and Plasma's launchers start it.
+                activate_by_bus()
+                menu = desk.window(BASE, timeout=20)
+                desk.wait(lambda: desk.active() == menu, 20, "the menu of the bus-started program to be active")
+                desk.keys("alt+e")
+                desk.gone(BASE)
+    print("installed program: %d passed, 0 failed" % (1 if packaged else 2))
 
 
 if __name__ == "__main__":
