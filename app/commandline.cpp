@@ -22,7 +22,7 @@ void acceptQtOptions(QCommandLineParser& parser)
                                      "geometry",        "name",
                                      "title",           "icon",
                                      "visual"};
-    const char* const flags[] = {"reverse", "widgetcount", "testability", "sync"};
+    const char* const flags[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);

@@ -5,8 +5,9 @@
 #include "speech/systemspeech.h"
 
 #include <QApplication>
-#include <QLocalServer>
 #include <QProcessEnvironment>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -14,17 +15,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TESSORA_VERSION));
     if (const std::optional<int> exitCode = commandLineExit(argc, argv))
         return *exitCode;
-    SingleInstance instance(singleInstance::endpoint(QProcessEnvironment::systemEnvironment()));
-    if (instance.forwardedToRunningCopy())
+    SingleInstance instance(QProcessEnvironment::systemEnvironment());
+    if (instance.role() == SingleInstance::Role::Forwarded)
         return 0;
+    if (!instance.problem().isEmpty())
+        std::fprintf(stderr, "tessora: %s; starting a copy of its own.\n", qPrintable(instance.problem()));
     preparePlatform(argc, argv);
-    QApplication app(argc, argv);
-    const std::unique_ptr<QLocalServer> channel = instance.listen(bringProgramForward);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    instance.setActivationHandler(bringProgramForward);
     // Looks for its voice only when the first exercise window asks for it.
     SystemSpeech voice;
     speech::setSink(&voice);
     startProgram();
-    const int code = app.exec();
+    const int code = app->exec();
+    closeProgram();
     speech::setSink(nullptr);
     return code;
 }

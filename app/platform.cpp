@@ -1,8 +1,11 @@
 #include "app/platform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QList>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,6 +17,28 @@ bool platformChosenOnCommandLine(int argc, char* argv[])
             return true;
     }
     return false;
+}
+
+// What Qt says while it opens the display, held back until it is known whether it succeeded.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+QList<HeldMessage> held;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no platform to run on; its own words (and the warnings before them) would
+        // only bury this.
+        std::fputs("tessora: cannot open a display to show the windows on (is DISPLAY or WAYLAND_DISPLAY set "
+                   "to a running desktop?)\n",
+                   stderr);
+        std::_Exit(NoDisplayExitCode);
+    }
+    held.append({type, context.file, context.function, context.category, context.line, text});
 }
 
 }
@@ -33,4 +58,30 @@ void preparePlatform(int argc, char* argv[])
     if (waylandSession && !qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && !platformChosenOnCommandLine(argc, argv))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+std::unique_ptr<QApplication> openDisplay(int& argc, char* argv[])
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : std::exchange(held, {})) {
+        const QMessageLogger logger(m.file.constData(), m.line, m.function.constData(), m.category.constData());
+        switch (m.type) {
+        case QtDebugMsg:
+            logger.debug("%s", qUtf8Printable(m.text));
+            break;
+        case QtInfoMsg:
+            logger.info("%s", qUtf8Printable(m.text));
+            break;
+        case QtWarningMsg:
+            logger.warning("%s", qUtf8Printable(m.text));
+            break;
+        case QtCriticalMsg:
+        case QtFatalMsg:
+            logger.critical("%s", qUtf8Printable(m.text));
+            break;
+        }
+    }
+    return app;
 }

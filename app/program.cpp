@@ -1,11 +1,14 @@
 #include "app/program.h"
 
+#include "app/singleinstance.h"
+
 #include "exercises/registry.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
+#include "shell/stacking.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,25 +30,35 @@ void startProgram()
     forms::show(FormId::sobre);
 }
 
+void closeProgram()
+{
+    forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 namespace {
 
-// Un-minimised without losing the rest of its state (the background stays maximised), and raised.
+// Un-minimised without losing the rest of its state (the background stays maximised). Raising
+// is left to the activation of the front window: GNOME takes a raise from a program that does not
+// have the keyboard for a request for attention.
 void restoreWindow(QWidget* window)
 {
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
+    if (window)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
 }
 
-void bringProgramForward()
+void bringProgramForward(const singleInstance::Activation& activation)
 {
     restoreWindow(forms::find(FormId::hatter));
     QWidget* front = exercises::openWindow();
     if (!front)
         front = forms::find(FormId::alap);
+    // The exercise was closed by its title bar and only the background is left: the learner
+    // gets the menu back rather than an empty screen.
+    if (!front && !forms::find(FormId::sobre))
+        front = forms::show(FormId::alap);
     restoreWindow(front);
     for (QWidget* over : {static_cast<QWidget*>(forms::find(FormId::sobre)), QApplication::activeModalWidget()}) {
         if (over) {
@@ -54,5 +67,5 @@ void bringProgramForward()
         }
     }
     if (front)
-        front->activateWindow();
+        bringToFront(front, activation.startupId, activation.activationToken);
 }

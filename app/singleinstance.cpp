@@ -1,152 +1,149 @@
 #include "app/singleinstance.h"
 
-#include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QProcessEnvironment>
-#include <QThread>
-#include <QTimer>
+#include <QStringList>
 
-#include <unistd.h>
+#include <atomic>
+#include <vector>
+
+using singleInstance::Activation;
 
 namespace {
 
-constexpr int waitForRunningCopyMs = 5000;  // the running copy may itself be starting
-constexpr int retryMs = 50;
-constexpr int socketTimeoutMs = 1000;
-constexpr int requestTimeoutMs = 2000;  // a connection that says nothing is dropped
+const QString StartupIdKey = QStringLiteral("desktop-startup-id");
+const QString ActivationTokenKey = QStringLiteral("activation-token");
 
-// Letters, digits, '.' and '-' stand; anything else in a display name becomes '_'.
-QString fileNamePart(const QString& text)
-{
-    QString part = text;
-    for (QChar& c : part) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-'))
-            c = QLatin1Char('_');
+}
+
+// The object a later start, or the desktop's launcher, talks to.
+class ApplicationService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    void setHandler(std::function<void(const Activation&)> handler)
+    {
+        handler_ = std::move(handler);
+        for (const Activation& activation : std::exchange(waiting_, {}))
+            handler_(activation);
     }
-    return part;
-}
 
-// The runtime directory is private only when it is ours and closed to everyone else.
-bool isPrivateDirectory(const QString& path)
-{
-    const QFileInfo info(path);
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    return info.isAbsolute() && info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid()
-           && !(info.permissions() & others);
-}
+public slots:
+    void Activate(const QVariantMap& platform_data)
+    {
+        const Activation activation = singleInstance::activationFrom(platform_data);
+        if (handler_)
+            handler_(activation);
+        else
+            waiting_.push_back(activation);
+    }
+    // The program opens no files (its desktop entry takes none) and has no actions.
+    void Open(const QStringList& uris, const QVariantMap& platform_data)
+    {
+        Q_UNUSED(uris);
+        Q_UNUSED(platform_data);
+        sendErrorReply(QDBusError::NotSupported, QStringLiteral("Tessora! opens no files."));
+    }
+    void ActivateAction(const QString& action_name, const QVariantList& parameter, const QVariantMap& platform_data)
+    {
+        Q_UNUSED(parameter);
+        Q_UNUSED(platform_data);
+        sendErrorReply(QDBusError::NotSupported, QStringLiteral("Tessora! has no action '%1'.").arg(action_name));
+    }
 
-// Never more than one byte past the request is read: anything longer is refused there.
-void acceptConnection(QLocalSocket* socket, const std::function<void()>& bringForward)
-{
-    const qsizetype limit = singleInstance::raiseRequest.size() + 1;
-    socket->setReadBufferSize(limit);
-    auto received = std::make_shared<QByteArray>();
-    const auto readSome = [socket, received, limit] {
-        if (socket->bytesAvailable() > 0)
-            received->append(socket->read(limit - received->size()));
-        if (singleInstance::classify(*received) == singleInstance::Received::Refused)
-            socket->abort();
-    };
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, readSome);
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, received, readSome, bringForward] {
-        readSome();
-        if (singleInstance::classify(*received) == singleInstance::Received::Raise)
-            bringForward();
-        socket->deleteLater();
-    });
-    QTimer::singleShot(requestTimeoutMs, socket, [socket, received] {
-        received->clear();
-        socket->abort();
-    });
-    readSome();
-}
-
-}
+private:
+    std::function<void(const Activation&)> handler_;
+    std::vector<Activation> waiting_;
+};
 
 namespace singleInstance {
 
-Received classify(QByteArrayView received)
+QVariantMap platformData(const QProcessEnvironment& environment)
 {
-    if (received == raiseRequest)
-        return Received::Raise;
-    return raiseRequest.startsWith(received) ? Received::Partial : Received::Refused;
+    QVariantMap data;
+    const QString startupId = environment.value(QStringLiteral("DESKTOP_STARTUP_ID"));
+    const QString token = environment.value(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    if (!startupId.isEmpty())
+        data.insert(StartupIdKey, startupId);
+    if (!token.isEmpty())
+        data.insert(ActivationTokenKey, token);
+    return data;
 }
 
-QString endpoint(const QProcessEnvironment& environment)
+Activation activationFrom(const QVariantMap& platformData)
 {
-    const QString directory = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
-    if (directory.isEmpty() || !isPrivateDirectory(directory))
-        return QString();
-    // One copy per display: a second login of the same user gets a copy of its own.
-    QString name = QStringLiteral("org.example.tessora");
-    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
-        const QString display = environment.value(QString::fromLatin1(variable));
-        if (!display.isEmpty())
-            name += QLatin1Char('-') + fileNamePart(display);
-    }
-    return directory + QLatin1Char('/') + name;
+    // Whatever else a launcher puts there, and values of another type, are no business of ours.
+    const auto text = [&](const QString& key) {
+        const QVariant value = platformData.value(key);
+        return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    };
+    return {text(StartupIdKey), text(ActivationTokenKey)};
 }
 
 }
 
-SingleInstance::SingleInstance(const QString& endpoint) : endpoint_(endpoint) {}
-
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::forwardedToRunningCopy()
+SingleInstance::SingleInstance(const QProcessEnvironment& environment, const QString& busAddress)
+    : bus_(QStringLiteral("none"))
 {
-    if (endpoint_.isEmpty())
-        return false;
-    auto lock = std::make_unique<QLockFile>(endpoint_ + QStringLiteral(".lock"));
-    // Held for the whole session, however long: only a lock whose process is gone is stale.
-    lock->setStaleLockTime(0);
-    const QDeadlineTimer deadline(waitForRunningCopyMs);
-    do {
-        if (lock->tryLock(0)) {
-            lock_ = std::move(lock);
-            return false;
+    // A connection of our own: the shared one may only be made once the application object exists.
+    static std::atomic<int> connections = 0;
+    const QString name = QStringLiteral("tessora-single-instance-%1").arg(++connections);
+    bus_ = busAddress.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
+                                : QDBusConnection::connectToBus(busAddress, name);
+    if (!bus_.isConnected())
+        return;  // no session bus: this start runs on its own
+    // In place before the name is ours, so that no request finds the name without the object.
+    service_ = std::make_unique<ApplicationService>();
+    bus_.registerObject(singleInstance::ObjectPath, singleInstance::Interface, service_.get(),
+                        QDBusConnection::ExportAllSlots);
+    // Twice at most: a copy that ends between our request for the name and our call leaves it free.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> owned =
+            bus_.interface()->registerService(singleInstance::ServiceName, QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::DontAllowReplacement);
+        if (owned.isValid() && owned.value() == QDBusConnectionInterface::ServiceRegistered) {
+            role_ = Role::First;
+            return;
         }
-        if (lock->error() != QLockFile::LockFailedError)
-            return false;  // no lock can be taken there: run on its own
-        if (sendRaiseRequest())
-            return true;
-        QThread::msleep(retryMs);
-    } while (!deadline.hasExpired());
-    return false;
-}
-
-bool SingleInstance::sendRaiseRequest() const
-{
-    QLocalSocket socket;
-    socket.connectToServer(endpoint_);
-    if (!socket.waitForConnected(socketTimeoutMs))
-        return false;
-    socket.write(singleInstance::raiseRequest.data(), singleInstance::raiseRequest.size());
-    const bool sent = socket.waitForBytesWritten(socketTimeoutMs);
-    socket.disconnectFromServer();
-    return sent;
-}
-
-std::unique_ptr<QLocalServer> SingleInstance::listen(std::function<void()> bringForward)
-{
-    if (!lock_)
-        return nullptr;
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A channel left behind by a copy that was killed: the lock says it is no longer in use.
-    QLocalServer::removeServer(endpoint_);
-    if (!server->listen(endpoint_)) {
-        lock_.reset();  // later starts must not wait for a copy they cannot reach
-        return nullptr;
+        QDBusMessage activate = QDBusMessage::createMethodCall(singleInstance::ServiceName, singleInstance::ObjectPath,
+                                                               singleInstance::Interface, QStringLiteral("Activate"));
+        activate << singleInstance::platformData(environment);
+        // Never let the bus start a copy of its own from the service file for this call.
+        activate.setAutoStartService(false);
+        const QDBusMessage answer = bus_.call(activate, QDBus::Block, singleInstance::AnswerTimeoutMs);
+        if (answer.type() == QDBusMessage::ReplyMessage) {
+            role_ = Role::Forwarded;
+            return;
+        }
+        const QDBusError error(answer);
+        if (error.type() != QDBusError::ServiceUnknown) {
+            problem_ = error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout
+                           ? QStringLiteral("the running copy did not answer within %1 ms")
+                                 .arg(singleInstance::AnswerTimeoutMs)
+                           : QStringLiteral("the running copy could not be reached (%1)").arg(error.message());
+            break;
+        }
     }
-    QLocalServer* listening = server.get();
-    QObject::connect(listening, &QLocalServer::newConnection, listening, [listening, bringForward] {
-        while (QLocalSocket* socket = listening->nextPendingConnection())
-            acceptConnection(socket, bringForward);
-    });
-    return server;
+    bus_.unregisterObject(singleInstance::ObjectPath);
+    service_.reset();
 }
+
+SingleInstance::~SingleInstance()
+{
+    if (service_)
+        bus_.unregisterObject(singleInstance::ObjectPath);
+    const QString name = bus_.name();
+    bus_ = QDBusConnection(QStringLiteral("none"));
+    QDBusConnection::disconnectFromBus(name);
+}
+
+void SingleInstance::setActivationHandler(std::function<void(const Activation&)> handler)
+{
+    if (service_)
+        service_->setHandler(std::move(handler));
+}
+
+#include "singleinstance.moc"

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 #include <span>
@@ -180,6 +181,15 @@ void alap::Form_Load()
     setTopmost(this, true);
     NewLine = QStringLiteral("\r\n");
     setWindowTitle(TitleText);
+}
+
+void alap::showForm()
+{
+    // On the background this load has just shown, once the window manager has it on the screen.
+    whenShownAndActive(forms::find(FormId::hatter), [menu = QPointer<alap>(this)] {
+        if (menu && forms::find(FormId::alap) == menu)
+            menu->Form::showForm();
+    });
 }
 
 void alap::Command1_Click() { forms::endProgram(); }

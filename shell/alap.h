@@ -12,6 +12,7 @@ class alap : public Form {
 public:
     alap();
     void Form_Load() override;
+    void showForm() override;
 
     QLabel* Panel3D1;
     PictureButton* Button1;

@@ -40,14 +40,20 @@ void forget(Form* form)
         child->blockSignals(true);
 }
 
-// Every window but the background stays above the background while that is loaded, also where
-// no window can be made topmost (Wayland), so a click on the maximised background never hides the
-// menu, an exercise or the about box; message boxes stay above the window that opens them.
+// Every window but the background stays above the background while that is loaded, so a click on
+// the maximised background never hides the menu, an exercise or the about box. Where windows can
+// be kept on top the menu and the about box always are, and only an exercise, whose OnTop the
+// learner may untick, needs more; where none can (Wayland), every window does. The about box
+// then stays above the window it is opened from, which gets the keyboard back when it goes.
 void keepAboveBackground(Form* form)
 {
-    Form* background = forms::find(FormId::hatter);
-    if (form->formId() != FormId::hatter && background)
-        keepAbove(form, background);
+    Form* parent = forms::find(FormId::hatter);
+    if (form->formId() == FormId::hatter || !parent || (platformCanStack() && !form->exerciseFrame()))
+        return;
+    if (auto* opener = qobject_cast<Form*>(QApplication::activeWindow());
+        form->formId() == FormId::sobre && opener && opener != form && opener != parent)
+        parent = opener;
+    keepAbove(form, parent);
 }
 
 }

@@ -2,9 +2,11 @@
 
 #include "shell/twips.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 ModuleState Module;
 
@@ -24,11 +26,77 @@ QRect screenArea(const QWidget& window)
     return screen->geometry();
 }
 
+namespace {
+
+// The frame the window manager puts round the window. Before the window's first map it has none
+// yet, so the frame of another of the program's windows on the screen stands in (the splash's for
+// the menu, the menu's for an exercise): the same window manager frames them alike.
+QMargins frameOf(const QWidget& window)
+{
+    const QWindow* own = window.windowHandle();
+    if (own && own->isExposed())
+        return own->frameMargins();
+    QMargins found;
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        if (other == own || !other->isVisible() || other->type() != Qt::Window || other->frameMargins().isNull())
+            continue;
+        // A maximised window has no side frame on some window managers.
+        if (!(other->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return other->frameMargins();
+        found = other->frameMargins();
+    }
+    return found;
+}
+
+// With no frame to go by (the first window), the window is centred again once it has its own:
+// the window manager frames it after the map, and the window hears of it by a move, its first
+// update or its activation.
+// A window that stays without a frame (no window manager) stops waiting after a while.
+class CentreWhenFramed final : public QObject {
+public:
+    static constexpr const char* Name = "centreWhenFramed";
+    explicit CentreWhenFramed(QWidget* window) : QObject(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Move && event->type() != QEvent::UpdateRequest
+            && event->type() != QEvent::WindowActivate)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const QWindow* handle = window->windowHandle();
+        if (!handle || !handle->isExposed())
+            return false;
+        const bool framed = !handle->frameMargins().isNull();
+        if (framed || ++unframedEvents_ > 20) {
+            window->removeEventFilter(this);
+            deleteLater();
+            if (framed)
+                CenterForm(*window);
+        }
+        return false;
+    }
+
+private:
+    int unframedEvents_ = 0;
+};
+
+}
+
+QSize outerSize(const QWidget& window) { return window.size().grownBy(frameOf(window)); }
+
 void CenterForm(QWidget& window)
 {
     const QRect screen = screenArea(window);
     const QSize screenSize = screen.size();
-    const QSize windowSize = window.frameGeometry().size();
+    if (frameOf(window).isNull()
+        && !window.findChild<QObject*>(QLatin1String(CentreWhenFramed::Name), Qt::FindDirectChildrenOnly))
+        new CentreWhenFramed(&window);
+    const QSize windowSize = outerSize(window);
     // Computed in twips and single precision; a window larger than the screen goes partly off it.
     const float left = (float(toTwips(screenSize.width())) - float(toTwips(windowSize.width()))) / 2.0f;
     const float top = (float(toTwips(screenSize.height())) - float(toTwips(windowSize.height()))) / 2.0f;

@@ -38,6 +38,9 @@ inline int& AboutSeen = Module.AboutSeen;
 
 void SetSharedTexts();
 void CenterForm(QWidget& window);
+// The window's size with the window manager's frame; before the window's first map, framed as the
+// program's other windows on the screen are.
+QSize outerSize(const QWidget& window);
 // The screen a window is placed on when it is centred.
 QRect screenArea(const QWidget& window);
 

@@ -1,12 +1,15 @@
 #include "shell/stacking.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -90,10 +93,8 @@ bool isTopmost(const QWidget* window) { return window->windowFlags().testFlag(Qt
 
 void keepAbove(QWidget* window, QWidget* parent)
 {
-    // A topmost window needs no parent to stay above the background; a transient one is also
-    // placed where the compositor likes rather than where the program puts it.
     QWindow* handle = window->windowHandle();
-    if (platformCanStack() || !handle || !parent->windowHandle())
+    if (!handle || !parent->windowHandle())
         return;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         // The compositor takes the parent from the shell surface made at the next map.
@@ -101,9 +102,8 @@ void keepAbove(QWidget* window, QWidget* parent)
         return;
     }
 #ifndef Q_OS_WIN
-    // An X window manager that cannot keep windows topmost (Weston's, for XWayland) still keeps
-    // a transient window above its parent. Qt writes WM_TRANSIENT_FOR only for dialogs and clears
-    // it for other windows as it maps them, so an ordinary window gets it right after its map.
+    // Qt writes WM_TRANSIENT_FOR only for dialogs and clears it for other windows as it maps them,
+    // so an ordinary window gets it right after its map, before the window manager shows it.
     if (!x11Connection())
         return;
     QMetaObject::invokeMethod(
@@ -119,4 +119,141 @@ void keepAbove(QWidget* window, QWidget* parent)
         },
         Qt::QueuedConnection);
 #endif
+}
+
+#ifndef Q_OS_WIN
+namespace {
+
+// The time of the launch, from a startup id of the usual form "..._TIME<timestamp>"; 0 (none)
+// for any other.
+xcb_timestamp_t launchTime(const QString& startupId)
+{
+    const qsizetype at = startupId.lastIndexOf(QLatin1String("_TIME"));
+    bool ok = false;
+    const uint time = at < 0 ? 0 : startupId.mid(at + 5).toUInt(&ok);
+    return ok ? time : 0;
+}
+
+// A value of a startup-notification message, quoted where it holds a space, a quote or a backslash.
+QByteArray startupValue(const QString& text)
+{
+    const QByteArray raw = text.toUtf8();
+    if (!raw.contains(' ') && !raw.contains('"') && !raw.contains('\\'))
+        return raw;
+    QByteArray quoted = "\"";
+    for (char c : raw) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// Ends the launcher's busy feedback for this startup id: the message goes to the root window in
+// pieces of 20 bytes, the first under its own type, the last with the closing nul.
+void endLaunchFeedback(xcb_connection_t* connection, xcb_window_t from, const QString& startupId)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QByteArray message = "remove: ID=" + startupValue(startupId) + '\0';
+    xcb_atom_t type = atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    for (qsizetype at = 0; at < message.size(); at += 20) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 8;
+        event.window = from;
+        event.type = type;
+        std::memcpy(event.data.data8, message.constData() + at, size_t(std::min<qsizetype>(20, message.size() - at)));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
+        type = more;
+    }
+}
+
+// Asks the window manager to activate (and so raise) the window for a user's request made
+// elsewhere (source 2: "a direct user action"), at the launch's time when it is known, and ends
+// the launch's feedback.
+void activateForLaunch(xcb_connection_t* connection, QWidget* window, const QString& startupId)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = launchTime(startupId);
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    if (!startupId.isEmpty())
+        endLaunchFeedback(connection, event.window, startupId);
+    xcb_flush(connection);
+}
+
+}
+#endif
+
+void bringToFront(QWidget* window, const QString& startupId, const QString& activationToken)
+{
+#ifndef Q_OS_WIN
+    if (xcb_connection_t* connection = x11Connection(); connection && window->isVisible()) {
+        // An X11 launcher on a Wayland desktop may hand out only a token; it names the launch too.
+        activateForLaunch(connection, window, startupId.isEmpty() ? activationToken : startupId);
+        return;
+    }
+#endif
+    // Qt's Wayland platform activates a window by the token it finds here, and then drops it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    window->raise();
+    window->activateWindow();
+}
+
+namespace {
+
+constexpr int ActivationWaitMs = 500;
+
+// Waits for its window's activation, once.
+class ActivationWait final : public QObject {
+public:
+    ActivationWait(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(ActivationWaitMs, this, [this] { finish(); });
+    }
+    ~ActivationWait() override { finish(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(
+                this, [this] { finish(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!then_)
+            return;
+        const std::function<void()> then = std::exchange(then_, nullptr);
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> then_;
+};
+
+}
+
+void whenShownAndActive(QWidget* window, std::function<void()> then)
+{
+    const QString platform = QGuiApplication::platformName();
+    const bool managed = platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!managed || !handle || !window->isVisible() || handle->isExposed() || window->isActiveWindow()) {
+        then();
+        return;
+    }
+    new ActivationWait(window, std::move(then));
 }

@@ -8,12 +8,13 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 
 namespace {
 
-// No display to open, and no runtime directory, so no copy elsewhere is reached.
+// No display to open, and no session bus, so no copy elsewhere is reached.
 QProcessEnvironment withoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
     return environment;
 }
 
@@ -37,6 +38,7 @@ private slots:
         QTest::newRow("-style=fusion -reverse") << QStringList{"-style=fusion", "-reverse"} << A::Run;
         QTest::newRow("-qwindowgeometry, -display")
             << QStringList{"-qwindowgeometry", "640x480", "-display", ":1"} << A::Run;
+        QTest::newRow("-nograb, -dograb") << QStringList{"-nograb", "-dograb"} << A::Run;
         QTest::newRow("Qt option, then --help") << QStringList{"-platform", "xcb", "--help"} << A::Help;
         QTest::newRow("--bogus") << QStringList{"--bogus"} << A::Refuse;
         QTest::newRow("-bogus") << QStringList{"-bogus"} << A::Refuse;
@@ -82,6 +84,12 @@ private slots:
                                  << QString("(?s)tessora: Unknown option 'bogus'\\.\\n\\n" + usage);
         QTest::newRow("a file") << QStringList{"-platform", "xcb", "notes.txt"} << 2 << QString()
                                 << QString("(?s)tessora: Unexpected argument 'notes\\.txt'\\.\\n\\n" + usage);
+        // No display: one line, not Qt's abort.
+        const QString noDisplay = QStringLiteral("tessora: cannot open a display[^\\n]*\\n");
+        QTest::newRow("no display") << QStringList{} << 1 << QString() << noDisplay;
+        QTest::newRow("no display, -nograb") << QStringList{"-nograb"} << 1 << QString() << noDisplay;
+        QTest::newRow("an X display that is not there")
+            << QStringList{"-platform", "xcb", "-display", ":987"} << 1 << QString() << noDisplay;
     }
     void realProgram()
     {

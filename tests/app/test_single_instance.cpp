@@ -1,5 +1,5 @@
-// One running copy: the channel's name and rules, a second start against a listening copy, what
-// the channel refuses, a stale channel, and the program's windows brought forward.
+// One running copy through the session bus: what a start passes on, a later start against a
+// running copy (answering, stopped, gone), no bus at all, and the windows brought forward.
 #include "app/program.h"
 #include "app/singleinstance.h"
 #include "exercises/registry.h"
@@ -8,63 +8,96 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QHostInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMutex>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSysInfo>
-#include <QTemporaryDir>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 
-using singleInstance::Received;
+using singleInstance::Activation;
+using Role = SingleInstance::Role;
 
-Q_DECLARE_METATYPE(Received)
 Q_DECLARE_METATYPE(FormId)
+Q_DECLARE_METATYPE(Activation)
 
 namespace {
 
-QProcessEnvironment environment(const QString& runtimeDir, const QString& display,
-                                const QString& waylandDisplay = QString())
+QProcessEnvironment launchedWith(const QString& startupId, const QString& token)
 {
     QProcessEnvironment env;
-    if (!runtimeDir.isNull())
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-    if (!display.isNull())
-        env.insert(QStringLiteral("DISPLAY"), display);
-    if (!waylandDisplay.isNull())
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+    if (!startupId.isNull())
+        env.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
+    if (!token.isNull())
+        env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
     return env;
 }
 
-// A private runtime directory of the test's own, as a session has.
-struct RuntimeDir {
-    RuntimeDir()
+// A session bus of the test's own.
+class PrivateBus {
+public:
+    PrivateBus()
     {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {"--session", "--nofork", "--nosyslog", "--address=unix:tmpdir=/tmp", "--print-address=1"});
+        if (daemon.waitForStarted() && daemon.waitForReadyRead(10000))
+            address = QString::fromUtf8(daemon.readLine().trimmed());
     }
-    QString endpoint() const { return singleInstance::endpoint(environment(dir.path(), QStringLiteral(":7"))); }
-    QTemporaryDir dir;
+    ~PrivateBus()
+    {
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+    QProcess daemon;
+    QString address;
 };
 
-// Sends the chunks one by one (each flushed), then closes, or leaves the connection open.
-void sendChunks(const QString& endpoint, const QList<QByteArray>& chunks, bool close)
-{
-    auto* socket = new QLocalSocket(qApp);
-    socket->connectToServer(endpoint);
-    QVERIFY(socket->waitForConnected(2000));
-    for (const QByteArray& chunk : chunks) {
-        socket->write(chunk);
-        QTRY_VERIFY(socket->bytesToWrite() == 0 || socket->state() != QLocalSocket::ConnectedState);
-        QTest::qWait(20);
+// The first copy, on a thread of its own as in a process of its own; `answering` false makes it a
+// stopped copy that holds the name and never answers.
+class RunningCopy {
+public:
+    RunningCopy(const QString& address, bool answering = true)
+    {
+        thread.reset(QThread::create([this, address, answering] {
+            SingleInstance first(QProcessEnvironment(), address);
+            role = first.role();
+            first.setActivationHandler([this](const Activation& activation) {
+                const QMutexLocker locker(&mutex);
+                activations.append(activation);
+            });
+            ready.release();
+            if (answering)
+                QEventLoop().exec();
+            else
+                resumed.acquire();
+        }));
+        thread->start();
+        ready.acquire();
     }
-    if (close) {
-        socket->disconnectFromServer();
-        socket->deleteLater();
+    ~RunningCopy()
+    {
+        resumed.release();
+        thread->quit();
+        thread->wait();
     }
-}
+    QList<Activation> received()
+    {
+        const QMutexLocker locker(&mutex);
+        return activations;
+    }
+
+    Role role = Role::Alone;
+
+private:
+    std::unique_ptr<QThread> thread;
+    QSemaphore ready, resumed;
+    QMutex mutex;
+    QList<Activation> activations;
+};
 
 }
 
@@ -73,154 +106,111 @@ class TestSingleInstance : public QObject {
 private slots:
     void initTestCase() { registerProgramForms(); }
 
-    void classify_data()
+    void platformData_data()
     {
-        QTest::addColumn<QByteArray>("received");
-        QTest::addColumn<Received>("expected");
-        const QByteArray request = singleInstance::raiseRequest.toByteArray();
-        QTest::newRow("nothing yet") << QByteArray() << Received::Partial;
-        QTest::newRow("a beginning") << request.left(5) << Received::Partial;
-        QTest::newRow("all but the newline") << request.chopped(1) << Received::Partial;
-        QTest::newRow("the request") << request << Received::Raise;
-        QTest::newRow("one byte more") << request + 'x' << Received::Refused;
-        QTest::newRow("twice") << request + request << Received::Refused;
-        QTest::newRow("other words") << QByteArray("hello\n") << Received::Refused;
-        QTest::newRow("upper case") << request.toUpper() << Received::Refused;
-        QTest::newRow("a nul inside") << request.left(3) + '\0' << Received::Refused;
-        QTest::newRow("CRLF") << request.chopped(1) + "\r\n" << Received::Refused;
+        QTest::addColumn<QProcessEnvironment>("environment");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<Activation>("activation");
+        QTest::newRow("from a terminal") << launchedWith({}, {}) << QStringList{} << Activation{};
+        QTest::newRow("X11 launcher") << launchedWith("launcher-42_TIME1234", {}) << QStringList{"desktop-startup-id"}
+                                      << Activation{"launcher-42_TIME1234", {}};
+        QTest::newRow("Wayland launcher")
+            << launchedWith({}, "token-7") << QStringList{"activation-token"} << Activation{{}, "token-7"};
+        QTest::newRow("both") << launchedWith("id", "token") << QStringList{"activation-token", "desktop-startup-id"}
+                              << Activation{"id", "token"};
+        QTest::newRow("empty values") << launchedWith("", "") << QStringList{} << Activation{};
     }
-    void classify()
+    void platformData()
     {
-        QFETCH(QByteArray, received);
-        QFETCH(Received, expected);
-        QCOMPARE(singleInstance::classify(received), expected);
-    }
-
-    void endpointName()
-    {
-        RuntimeDir runtime;
-        const QString dir = runtime.dir.path();
-        QCOMPARE(singleInstance::endpoint(environment(dir, ":0")), dir + "/org.example.tessora-_0");
-        QCOMPARE(singleInstance::endpoint(environment(dir, ":0", "wayland-1")),
-                 dir + "/org.example.tessora-wayland-1-_0");
-        // A display name never reaches outside the directory.
-        QCOMPARE(singleInstance::endpoint(environment(dir, "/tmp/../x:0")), dir + "/org.example.tessora-_tmp_.._x_0");
-        QCOMPARE(singleInstance::endpoint(environment(dir, QString())), dir + "/org.example.tessora");
+        QFETCH(QProcessEnvironment, environment);
+        QFETCH(QStringList, keys);
+        QFETCH(Activation, activation);
+        const QVariantMap data = singleInstance::platformData(environment);
+        QCOMPARE(data.keys(), keys);
+        QCOMPARE(singleInstance::activationFrom(data), activation);
     }
 
-    // Without a directory only its user can enter, there is no channel, and every start runs on its own.
-    void noPrivateDirectory()
+    // A launcher's other keys, and values of another type, are ignored.
+    void foreignPlatformData()
     {
-        QTemporaryDir open;
-        QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        QVERIFY(singleInstance::endpoint(environment(QString(), ":0")).isEmpty());
-        QVERIFY(singleInstance::endpoint(environment(open.path(), ":0")).isEmpty());
-        QVERIFY(singleInstance::endpoint(environment(open.path() + "/missing", ":0")).isEmpty());
-        QVERIFY(singleInstance::endpoint(environment("relative", ":0")).isEmpty());
-        SingleInstance alone{QString()};
-        QVERIFY(!alone.forwardedToRunningCopy());
-        QVERIFY(!alone.listen([] {}));
+        const QVariantMap data{{"desktop-startup-id", 42}, {"activation-token", QStringList{"x"}}, {"other", "y"}};
+        QCOMPARE(singleInstance::activationFrom(data), Activation{});
     }
 
-    void secondStartIsForwarded()
+    // The first start owns the name; each later one hands over what it was launched with, once.
+    void laterStartsActivateTheFirst()
     {
-        RuntimeDir runtime;
-        int raised = 0;
-        SingleInstance first(runtime.endpoint());
-        QVERIFY(!first.forwardedToRunningCopy());
-        const auto channel = first.listen([&] { ++raised; });
-        QVERIFY(channel);
-        // Only this user may connect.
-        const QFileInfo socketFile(runtime.endpoint());
-        QVERIFY(socketFile.exists());
-        QCOMPARE(socketFile.permissions()
-                     & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
-                 QFileDevice::Permissions());
-
-        SingleInstance second(runtime.endpoint());
-        QVERIFY(second.forwardedToRunningCopy());
-        QTRY_COMPARE(raised, 1);
-        SingleInstance third(runtime.endpoint());
-        QVERIFY(third.forwardedToRunningCopy());
-        QTRY_COMPARE(raised, 2);
-        QTest::qWait(100);
-        QCOMPARE(raised, 2);
+        PrivateBus bus;
+        QVERIFY(!bus.address.isEmpty());
+        RunningCopy first(bus.address);
+        QCOMPARE(first.role, Role::First);
+        QElapsedTimer took;
+        took.start();
+        const SingleInstance second(launchedWith("launcher-1_TIME99", {}), bus.address);
+        QCOMPARE(second.role(), Role::Forwarded);
+        QVERIFY2(took.elapsed() < 500, "the running copy answers at once");
+        const SingleInstance third(launchedWith({}, "token-2"), bus.address);
+        QCOMPARE(third.role(), Role::Forwarded);
+        QTRY_COMPARE(first.received(), (QList<Activation>{{"launcher-1_TIME99", {}}, {{}, "token-2"}}));
+        QVERIFY(second.problem().isEmpty());
     }
 
-    // Anything but the exact request, closed after it, is dropped without effect.
-    void channelRefuses_data()
+    // The interface's other methods answer, with an error: the program opens no files and has no actions.
+    void openAndActionsRefused()
     {
-        QTest::addColumn<QList<QByteArray>>("chunks");
-        QTest::addColumn<bool>("close");
-        QTest::addColumn<int>("raises");
-        const QByteArray request = singleInstance::raiseRequest.toByteArray();
-        QTest::newRow("nothing") << QList<QByteArray>{} << true << 0;
-        QTest::newRow("garbage") << QList<QByteArray>{"\x01\xff garbage\n"} << true << 0;
-        QTest::newRow("the request cut short") << QList<QByteArray>{request.chopped(1)} << true << 0;
-        QTest::newRow("the request and more") << QList<QByteArray>{request + "raise\n"} << true << 0;
-        QTest::newRow("the request, then more") << QList<QByteArray>{request, "x"} << true << 0;
-        QTest::newRow("a megabyte") << QList<QByteArray>{QByteArray(1 << 20, 'x')} << true << 0;
-        QTest::newRow("the request, a megabyte on")
-            << QList<QByteArray>{request + QByteArray(1 << 20, '\n')} << true << 0;
-        QTest::newRow("the request, left open") << QList<QByteArray>{request} << false << 0;
-        QTest::newRow("the request in pieces") << QList<QByteArray>{request.left(4), request.mid(4)} << true << 1;
-    }
-    void channelRefuses()
-    {
-        QFETCH(QList<QByteArray>, chunks);
-        QFETCH(bool, close);
-        QFETCH(int, raises);
-        RuntimeDir runtime;
-        int raised = 0;
-        SingleInstance first(runtime.endpoint());
-        QVERIFY(!first.forwardedToRunningCopy());
-        const auto channel = first.listen([&] { ++raised; });
-        QVERIFY(channel);
-        sendChunks(runtime.endpoint(), chunks, close);
-        // Dropped connections are gone after the time a silent one is given.
-        QTest::qWait(close ? 300 : 2500);
-        QTRY_COMPARE(channel->findChildren<QLocalSocket*>().size(), 0);
-        QCOMPARE(raised, raises);
-        // The channel still serves a real second start.
-        SingleInstance second(runtime.endpoint());
-        QVERIFY(second.forwardedToRunningCopy());
-        QTRY_COMPARE(raised, raises + 1);
+        PrivateBus bus;
+        RunningCopy first(bus.address);
+        QDBusConnection caller = QDBusConnection::connectToBus(bus.address, QStringLiteral("caller"));
+        for (const auto& [method, arguments] :
+             {std::pair{"Open", QVariantList{QStringList{"file:///etc/passwd"}, QVariantMap{}}},
+              std::pair{"ActivateAction", QVariantList{"quit", QVariantList{}, QVariantMap{}}}}) {
+            QDBusMessage call = QDBusMessage::createMethodCall(singleInstance::ServiceName, singleInstance::ObjectPath,
+                                                               singleInstance::Interface, QString::fromLatin1(method));
+            call.setArguments(arguments);
+            const QDBusMessage answer = caller.call(call, QDBus::Block, 5000);
+            QCOMPARE(answer.type(), QDBusMessage::ErrorMessage);
+            QCOMPARE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
+        QVERIFY(first.received().isEmpty());
     }
 
-    // A copy killed without cleaning up leaves its lock and channel: the next start runs and listens.
-    void staleEndpoint()
+    // A copy that holds the name but never answers (stopped) does not swallow the start.
+    void stoppedCopy()
     {
-        RuntimeDir runtime;
-        QProcess gone;
-        gone.start(QStringLiteral("true"));
-        QVERIFY(gone.waitForStarted());
-        const qint64 deadPid = gone.processId();
-        QVERIFY(gone.waitForFinished());
-        QFile lock(runtime.endpoint() + ".lock");
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(deadPid) + "\ntessora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        lock.close();
-        QFile leftover(runtime.endpoint());
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.close();
+        PrivateBus bus;
+        RunningCopy stopped(bus.address, false);
+        QCOMPARE(stopped.role, Role::First);
+        QElapsedTimer took;
+        took.start();
+        const SingleInstance next(QProcessEnvironment(), bus.address);
+        QCOMPARE(next.role(), Role::Alone);
+        QVERIFY2(took.elapsed() < singleInstance::AnswerTimeoutMs + 1000, "bounded");
+        QVERIFY2(next.problem().contains("did not answer"), qPrintable(next.problem()));
+    }
 
-        int raised = 0;
-        SingleInstance next(runtime.endpoint());
-        QElapsedTimer started;
-        started.start();
-        QVERIFY(!next.forwardedToRunningCopy());
-        QVERIFY2(started.elapsed() < 2000, "a stale lock is seen at once");
-        const auto channel = next.listen([&] { ++raised; });
-        QVERIFY(channel);
-        SingleInstance second(runtime.endpoint());
-        QVERIFY(second.forwardedToRunningCopy());
-        QTRY_COMPARE(raised, 1);
+    // The name goes with the copy: the next start is the first again.
+    void nameReleased()
+    {
+        PrivateBus bus;
+        {
+            RunningCopy gone(bus.address);
+        }
+        const SingleInstance next(QProcessEnvironment(), bus.address);
+        QCOMPARE(next.role(), Role::First);
+    }
+
+    // Without a session bus every start runs on its own, and says nothing about it.
+    void noBus()
+    {
+        const SingleInstance alone(QProcessEnvironment(), QStringLiteral("unix:path=/nonexistent/bus"));
+        QCOMPARE(alone.role(), Role::Alone);
+        QVERIFY(alone.problem().isEmpty());
     }
 
     // The windows the request brings forward: the current one restored and active, the
-    // background out of the taskbar but still maximised, the about box over the rest.
+    // background out of the taskbar but still maximised, the about box over the rest; with only
+    // the background left, the menu again.
     void bringsCurrentWindowForward_data()
     {
         QTest::addColumn<QList<FormId>>("open");
@@ -229,6 +219,7 @@ private slots:
         QTest::newRow("an exercise") << QList<FormId>{FormId::hatter, ExerciseWindow::h02d3} << ExerciseWindow::h02d3;
         QTest::newRow("the about box over the menu")
             << QList<FormId>{FormId::hatter, FormId::alap, FormId::sobre} << FormId::sobre;
+        QTest::newRow("only the background") << QList<FormId>{FormId::hatter} << FormId::alap;
     }
     void bringsCurrentWindowForward()
     {
@@ -243,14 +234,16 @@ private slots:
         }
         Form* background = forms::find(FormId::hatter);
         QVERIFY(background->isMaximized());
-        QVERIFY(activate(forms::find(open[1])));
+        QVERIFY(activate(forms::find(open.last())));
         for (FormId id : open)
             forms::find(id)->setWindowState(forms::find(id)->windowState() | Qt::WindowMinimized);
-        bringProgramForward();
+        bringProgramForward({});
         for (FormId id : open)
             QVERIFY(!forms::find(id)->isMinimized());
         QVERIFY(background->isMaximized());
+        QVERIFY(forms::find(front));
         QTRY_COMPARE(QApplication::activeWindow(), forms::find(front));
+        QCOMPARE(forms::find(FormId::alap) != nullptr, front == FormId::alap || open.contains(FormId::alap));
     }
 };
 

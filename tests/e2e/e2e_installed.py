@@ -49,7 +49,9 @@ def check_manual_page(share, version):
     check(not shown.stderr.strip(), "man warns: " + shown.stderr)
     text = shown.stdout
     for part in ["tessora - drill exercises of lesson 2 for learners of Hungarian", "--help", "--version",
-                 "EXERCISES", "postpositions of place", "KEYS", "ű", "Ű", "reads and writes no files"]:
+                 "EXERCISES", "postpositions of place", "KEYS", "ű", "Ű", "reads and writes no files",
+                 "READ ALOUD", "F5", "DESKTOP", "XWayland", "org.freedesktop.Application", "-nograb",
+                 "when Enter or Next is pressed"]:
         check(part in text, "the manual page says %r" % part)
 
 
@@ -66,6 +68,26 @@ def check_metadata(share, version):
         check(f.readline().startswith("tessora (%s) " % version), "the changelog's newest entry is this version")
 
 
+def check_bus_service(share, program):
+    """The session bus can start the program by its desktop id, as the entry's DBusActivatable says;
+    `program` is where the program is once installed."""
+    with open(os.path.join(share, "applications", APP_ID + ".desktop")) as f:
+        check("DBusActivatable=true\n" in f.read(), "the desktop entry is D-Bus activatable")
+    with open(os.path.join(share, "dbus-1", "services", APP_ID + ".service")) as f:
+        service = f.read()
+    check(service == "[D-BUS Service]\nName=%s\nExec=%s\n" % (APP_ID, program),
+          "the bus service names the installed program: " + service)
+
+
+def activate_by_bus():
+    """What a launcher that honours DBusActivatable does: Activate on the desktop id, which the bus
+    starts from its service file."""
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync(APP_ID, "/org/example/tessora", "org.freedesktop.Application", "Activate",
+                  GLib.Variant("(a{sv})", ({},)), None, Gio.DBusCallFlags.NONE, 20000, None)
+
+
 def main(source, version):
     with tempfile.TemporaryDirectory() as root:
         prefix = install(source, root)
@@ -80,10 +102,15 @@ def main(source, version):
         check_metadata(share, version)
         check_manual_page(share, version)
         check_program(os.path.join(prefix, "bin", "tessora"), version)
+        # A package's files name where it installs them; an install into a folder, that folder.
+        packaged = source.endswith(".deb")
+        check_bus_service(share, "/usr/bin/tessora" if packaged else os.path.join(prefix, "bin", "tessora"))
         # Started as the desktop starts it: the entry's Exec line, with the installed programs on PATH.
         with open(os.path.join(share, "applications", APP_ID + ".desktop")) as entry:
             command = next(line.split("=", 1)[1].split() for line in entry if line.startswith("Exec="))
         os.environ["PATH"] = os.path.join(prefix, "bin") + os.pathsep + os.environ["PATH"]
+        # The private session bus finds the installed service file.
+        os.environ["XDG_DATA_DIRS"] = share + os.pathsep + os.environ.get("XDG_DATA_DIRS", "/usr/share")
         with Desktop() as desk:
             app = desk.start(shutil.which(command[0]), args=command[1:])
             menu = desk.window(BASE)
@@ -91,7 +118,14 @@ def main(source, version):
             desk.keys("alt+e")
             if app.wait(timeout=5) != 0:
                 raise AssertionError("End did not end the installed program cleanly")
-    print("installed program: 1 passed, 0 failed")
+            if not packaged:  # the unpacked package's program is not where its service says
+                # Started by the bus, as GNOME's and Plasma's launchers start it.
+                activate_by_bus()
+                menu = desk.window(BASE, timeout=20)
+                desk.wait(lambda: desk.active() == menu, 20, "the menu of the bus-started program to be active")
+                desk.keys("alt+e")
+                desk.gone(BASE)
+    print("installed program: %d passed, 0 failed" % (1 if packaged else 2))
 
 
 if __name__ == "__main__":

@@ -1,12 +1,10 @@
-"""One running copy on a real X desktop: a second start brings the running copy's current window
-back from the taskbar and to the front, and ends; garbage on the channel changes nothing; a copy
-killed without cleaning up does not stop the next start; without XDG_RUNTIME_DIR the program
-still starts."""
-import glob
+"""One running copy on a real X desktop with its own session bus: a second start brings the
+running copy's current window back from the taskbar and from under another program's window, with
+and without a startup id, and ends; with only the background left it brings the menu back,
+centred and with the keyboard; a stopped copy does not swallow a start, which says so and runs
+on its own; without a session bus every start runs on its own."""
 import os
 import signal
-import socket
-import stat
 import subprocess
 import sys
 import tempfile
@@ -15,38 +13,24 @@ import time
 from xdesktop import BACKGROUND, BASE, Desktop, check
 
 HIDDEN = "_NET_WM_STATE_HIDDEN"
-
-
-def runtime_dir(pid):
-    with open("/proc/%d/environ" % pid, "rb") as f:
-        env = dict(item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item)
-    return env[b"XDG_RUNTIME_DIR"].decode()
-
-
-def channel_of(app):
-    paths = [p for p in glob.glob(os.path.join(runtime_dir(app.pid), "org.example.tessora*"))
-             if stat.S_ISSOCK(os.stat(p).st_mode)]
-    check(len(paths) == 1, "one channel in the runtime directory: %r" % paths)
-    check(stat.S_IMODE(os.stat(paths[0]).st_mode) & 0o077 == 0, "the channel is the user's only")
-    return paths[0]
+NO_BUS = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/bus"}
 
 
 class Session:
     def __init__(self, desk, binary):
         self.desk, self.binary, self.started = desk, binary, []
+        self.took = []
 
-    def start(self, env_removed=()):
-        saved = {name: os.environ.pop(name) for name in env_removed if name in os.environ}
-        try:
-            proc = self.desk.start(self.binary)
-        finally:
-            os.environ.update(saved)
+    def start(self, env=None, stderr=None):
+        proc = self.desk.start(self.binary, env=env, stderr=stderr)
         self.started.append(proc)
         return proc
 
-    def second_start(self):
-        proc = self.start()
+    def second_start(self, env=None):
+        began = time.monotonic()
+        proc = self.start(env=env)
         code = proc.wait(timeout=20)
+        self.took.append(time.monotonic() - began)
         check(code == 0, "a second start ends with 0 (got %s)" % code)
 
     def minimise(self, wid):
@@ -60,21 +44,25 @@ class Session:
     def end_all(self):
         for proc in self.started:
             if proc.poll() is None:
+                proc.send_signal(signal.SIGCONT)
                 proc.kill()
                 proc.wait()
 
 
 def main(binary):
-    with tempfile.TemporaryDirectory() as private:
-        os.chmod(private, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = private  # leftovers of the killed copies go with it
-        with Desktop() as desk:
-            s = Session(desk, binary)
-            try:
-                run(desk, s)
-            finally:
-                s.end_all()
+    with Desktop() as desk:
+        s = Session(desk, binary)
+        try:
+            run(desk, s)
+        finally:
+            s.end_all()
+    print("second starts took %s s" % ", ".join("%.3f" % t for t in s.took))
     print("single instance: 1 passed, 0 failed")
+
+
+def centred(desk, wid):
+    x, y, w, h = desk.geometry(wid)
+    return abs(x + w / 2 - desk.size[0] / 2) <= 3 and abs(y + h / 2 - desk.size[1] / 2) <= 3
 
 
 def run(desk, s):
@@ -82,6 +70,7 @@ def run(desk, s):
     menu = desk.window(BASE)
     background = desk.window(BACKGROUND)
     desk.wait(lambda: desk.active() == menu, 20, "the menu to be active")
+    check(centred(desk, menu), "the menu is centred, its frame counted: %s" % (desk.geometry(menu),))
 
     # The menu minimised: a second start restores it over the background, and opens nothing new.
     s.minimise(menu)
@@ -91,49 +80,50 @@ def run(desk, s):
     check({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"} <= desk.state(background),
           "the background stays maximised")
 
-    # An exercise is the current window: it comes forward, not the menu.
+    # An exercise is the current window: it comes forward from under another program's window,
+    # also when the launcher gave a startup id.
     desk.keys("alt+3")
     exercise = desk.window(BASE + " 3.")
     desk.gone(BASE)
     desk.wait(lambda: desk.active() == exercise, 20, "the exercise to be active")
-    s.minimise(exercise)
+    check(centred(desk, exercise), "exercise 3 is centred: %s" % (desk.geometry(exercise),))
+    other = desk.processes.start(["xmessage", "-geometry", "1200x950+20+20", "another program"])
+    cover = desk.window("xmessage")
+    subprocess.run(["xdotool", "windowactivate", "--sync", cover], check=True)
     s.second_start()
     s.in_front(exercise, "exercise 3")
+    subprocess.run(["xdotool", "windowactivate", "--sync", cover], check=True)
+    s.second_start(env={"DESKTOP_STARTUP_ID": "e2e-launcher-1_TIME%d" % int(time.time() * 1000 % 2**31)})
+    s.in_front(exercise, "exercise 3, started with a startup id")
+    other.kill()
     check(not desk.windows(BASE), "the menu stays closed")
 
-    # Garbage on the channel changes nothing; the channel still answers afterwards.
-    s.minimise(exercise)
-    path = channel_of(app)
-    for garbage in [b"raise\n", b"\0" * 4096, os.urandom(1 << 20)]:
-        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        client.connect(path)
-        client.settimeout(5)
-        try:
-            client.sendall(garbage)
-        except (BrokenPipeError, ConnectionResetError, socket.timeout):
-            pass  # the copy hangs up on what it refuses
-        client.close()
-    time.sleep(1)
-    check(app.poll() is None, "the program survives garbage on its channel")
-    check(HIDDEN in desk.state(exercise), "garbage brings nothing forward")
-    s.second_start()
-    s.in_front(exercise, "exercise 3 after the garbage")
-
-    # A killed copy leaves its lock and channel behind; the next start runs all the same.
-    app.send_signal(signal.SIGKILL)
-    app.wait()
+    # The exercise closed by its title bar leaves only the background: a second start shows the menu.
+    desk.keys("alt+F4")
     desk.gone(BASE + " 3.")
-    check(glob.glob(path) and glob.glob(path + ".lock"), "the killed copy left its channel and lock")
-    app = s.start()
-    menu = desk.window(BASE, timeout=20)
-    desk.wait(lambda: desk.active() == menu, 20, "the menu of the new copy to be active")
-    s.minimise(menu)
+    check(desk.windows(BACKGROUND), "the background is left")
     s.second_start()
-    s.in_front(menu, "the new copy's menu")
+    menu = desk.window(BASE)
+    s.in_front(menu, "the menu over the background")
+    check(centred(desk, menu), "the menu comes back centred: %s" % (desk.geometry(menu),))
 
-    # Without XDG_RUNTIME_DIR a start runs on its own: a second menu comes up, and End ends it.
-    alone = s.start(env_removed=["XDG_RUNTIME_DIR"])
-    desk.wait(lambda: len(desk.windows(BASE)) == 2, 20, "a second menu, from the copy on its own")
+    # A stopped copy holds the name but cannot answer: the next start says so and runs on its own.
+    app.send_signal(signal.SIGSTOP)
+    with tempfile.TemporaryFile() as err:
+        alone = s.start(stderr=err)
+        desk.wait(lambda: len(desk.windows(BASE)) == 2, 30, "a menu of the start that ran on its own")
+        desk.wait(lambda: desk.active() not in ("", menu), 20, "the new menu to be active")
+        desk.keys("alt+e")
+        check(alone.wait(timeout=10) == 0, "End ends the copy that ran on its own")
+        err.seek(0)
+        said = err.read().decode(errors="replace")
+    check("tessora: the running copy did not answer" in said, "the start says why it runs on its own: %r" % said)
+    app.send_signal(signal.SIGCONT)
+    check(app.poll() is None, "the first copy runs on")
+
+    # Without a session bus a start runs on its own: a second menu comes up, and End ends it.
+    alone = s.start(env=NO_BUS)
+    desk.wait(lambda: len(desk.windows(BASE)) == 2, 20, "a second menu, from the copy without a bus")
     desk.wait(lambda: desk.active() not in ("", menu), 20, "the new menu to be active")
     desk.keys("alt+e")
     check(alone.wait(timeout=10) == 0, "End ends the copy on its own")

@@ -1,12 +1,22 @@
-"""A learner's session on a Wayland desktop (Weston, with XWayland), twice: with the program on
-Qt's native Wayland platform, and started as a Wayland session starts it, with no platform
-chosen, when it goes through XWayland. Each time: splash then menu, the menu still in sight after
-a click on the background, OnTop saying honestly that it cannot work there, an exercise worked
-with the mapped keys, a wrong answer heard through the sound theme, back to the menu, End.
+"""The program on Wayland desktops.
 
-Which windows are up is read over AT-SPI; whether the menu can be seen, from screenshots (the
-teal (0, 128, 128) of its heading is no other window's); the sound, from an ALSA device that
-writes what it plays to a file."""
+Weston (with XWayland), twice: with the program on Qt's native Wayland platform, and started as a
+Wayland session starts it, with no platform chosen, when it goes through XWayland. Each time:
+splash then menu, the menu still in sight after a click on the background, OnTop saying honestly
+that it cannot work there, an exercise worked with the mapped keys, a wrong answer heard through
+the sound theme, back to the menu, End.
+
+GNOME's compositor (mutter) and KDE Plasma's (KWin), each with XWayland, started as their sessions
+start it (through XWayland) and forced native, and without XWayland: the menu has the keyboard
+when it appears (its keys work without a click), nothing asks for attention, on XWayland the
+menu and the exercise are centred with their frames, the exercise stays above the background
+after a click on it with OnTop unticked, and a second start brings the exercise forward from
+under another program's window (natively: hands the running copy its activation token, which the
+copy gives the compositor).
+
+Which windows are up is read over AT-SPI; whether a window can be seen, from screenshots (the
+teal (0, 128, 128) of the menu's heading and the peach (255, 224, 192) of exercise 3's gaps are
+no other window's); the sound, from an ALSA device that writes what it plays to a file."""
 import os
 import re
 import subprocess
@@ -14,10 +24,11 @@ import sys
 import tempfile
 import time
 
-from xdesktop import (BACKGROUND, BASE, SPLASH, WaylandDesktop, accessible_app,
+from xdesktop import (BACKGROUND, BASE, SPLASH, KWinDesktop, MutterDesktop, WaylandDesktop, accessible_app,
                       check, find_accessible, has_state, run_isolated, text_of)
 
 HEADING_TEAL = "rgb(0,128,128)"
+GAP_PEACH = "rgb(255,224,192)"
 UNAVAILABLE = "OnTop is not available"
 APP_ID = "org.example.tessora"
 
@@ -32,14 +43,17 @@ def window_named(program, title, timeout=20):
                                timeout, "the window %r" % title)
 
 
-def heading_area(desk, shots, name):
-    """The bounding box (x, y, w, h) and pixel count of the menu heading's teal on the screen."""
+def heading_area(desk, shots, name, colour=HEADING_TEAL):
+    """The bounding box (x, y, w, h) and pixel count of the menu heading's teal (or another colour)
+    on the screen."""
     shot = os.path.join(shots, name + ".png")
     desk.screenshot(shot)
-    out = subprocess.run(["convert", shot, "-fill", "white", "-opaque", HEADING_TEAL, "-fill", "black",
+    # White elsewhere on the screen first turns black, so that only the colour ends up white.
+    out = subprocess.run(["convert", shot, "-fill", "black", "-opaque", "white", "-fill", "white", "-opaque", colour,
+                          "-fill", "black",
                           "+opaque", "white", "-format", "%[fx:int(mean*w*h+0.5)] %@", "info:"],
                          capture_output=True, text=True, check=True).stdout.split()
-    count = int(out[0])
+    count = int(float(out[0]))
     if count == 0:
         return None, 0
     size, x, y = out[1].split("+")
@@ -201,19 +215,152 @@ def learner(desk, binary, native, lane, shots, home, sound):
     check(app.wait(timeout=20) == 0, "End ends the program cleanly")
 
 
-def main(binary):
+DESKTOPS = {"gnome": MutterDesktop, "plasma": KWinDesktop}
+TOKEN = "e2e-activation-token"
+
+
+def on_screen(desk, wid):
+    """A window's outer rectangle on XWayland's screen, its frame included."""
+    env = dict(os.environ, DISPLAY=desk.xwayland)
+    info = subprocess.run(["xwininfo", "-id", wid], env=env, capture_output=True, text=True).stdout
+    value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    extents = re.findall(r"\d+", on_xwayland(desk, "xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1])
+    left, right, top, bottom = (int(e) for e in extents) if len(extents) == 4 else (0, 0, 0, 0)
+    return (value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+            value("Width") + left + right, value("Height") + top + bottom)
+
+
+def x_window(desk, title):
+    return desk.wait(lambda: next((w for w in on_xwayland(desk, "xdotool", "search", "--onlyvisible", "--name",
+                                                          "Tessora|T E S S").split()
+                                   if on_xwayland(desk, "xdotool", "getwindowname", w) == title), None),
+                     10, "the X window %r" % title)
+
+
+def check_centred(desk, title):
+    x, y, w, h = on_screen(desk, x_window(desk, title))
+    width, height = desk.output
+    check(abs(x + w / 2 - width / 2) <= 3 and abs(y + h / 2 - height / 2) <= 3,
+          "%r is centred with its frame (%d, %d, %d x %d on %d x %d)" % (title, x, y, w, h, width, height))
+
+
+def check_no_attention(desk):
+    for wid in on_xwayland(desk, "xdotool", "search", "--onlyvisible", "--name", "Tessora|T E S S").split():
+        state = on_xwayland(desk, "xprop", "-id", wid, "_NET_WM_STATE")
+        check("DEMANDS_ATTENTION" not in state, "%r asks for attention: %s"
+              % (on_xwayland(desk, "xdotool", "getwindowname", wid), state))
+
+
+def desktop_session(binary, name, lane, shots):
+    native = lane != "default"
+    with tempfile.TemporaryDirectory() as home, DESKTOPS[name](xwayland=lane != "no-xwayland") as desk:
+        try:
+            desktop_lane(desk, binary, native, lane, shots, home)
+        except BaseException:
+            desk.screenshot(os.path.join(shots, "failure.png"))
+            print("%s %s lane failed; the compositor said: %s" % (name, lane, desk.log()))
+            print("with TESSORA_SCREENSHOTS=DIR the screen is kept in DIR/%s-%s/failure.png" % (name, lane))
+            raise
+    print("%s %s lane: passed" % (name, lane))
+
+
+def desktop_lane(desk, binary, native, lane, shots, home):
+    protocol = os.path.join(home, "protocol.log")
+    env = {"HOME": home}
+    if native:
+        env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
+    app = desk.start(binary, native=False, env=env, stderr=open(protocol, "w"))
+    program = accessible_app()
+    menu = window_named(program, BASE)
+    window_named(program, BACKGROUND)
+    # The keyboard is in the menu as soon as it is there: its keys work without a click.
+    desk.wait(lambda: has_state(menu, "STATE_ACTIVE"), 10, "the menu to have the keyboard")
+    if not native:
+        time.sleep(0.5)
+        check_no_attention(desk)
+        check_centred(desk, BASE)
+    desk.keys("alt+3")
+    exercise = window_named(program, BASE + " 3.")
+    desk.wait(lambda: has_state(exercise, "STATE_ACTIVE"), 10, "the exercise to have the keyboard")
+    if not native:
+        check_no_attention(desk)
+        check_centred(desk, BASE + " 3.")
+        desk.keys("alt+o", "t")  # OnTop unticked: the exercise is an ordinary window now
+        desk.wait(lambda: "ABOVE" not in on_xwayland(desk, "xprop", "-id", x_window(desk, BASE + " 3."),
+                                                     "_NET_WM_STATE"), 10, "OnTop to be unticked")
+
+    # A click on the background leaves the exercise in sight.
+    time.sleep(0.5)
+    gaps, before = heading_area(desk, shots, "exercise", GAP_PEACH)
+    check(before > 1000, "the exercise's gaps are on the screen (%d pixels)" % before)
+    width, height = desk.output
+    desk.click(30, height - 30)
+    time.sleep(1)
+    _, after = heading_area(desk, shots, "exercise-after-click", GAP_PEACH)
+    check(after >= before * 0.95, "%s: the exercise stays above the background after a click on it "
+                                  "(%d gap pixels before, %d after)" % (lane, before, after))
+
+    if native:
+        # The running copy gets the token of the second start and hands it to the compositor.
+        second = desk.start(binary, native=False, env={"HOME": home, "QT_QPA_PLATFORM": "wayland",
+                                                       "XDG_ACTIVATION_TOKEN": TOKEN})
+        check(second.wait(timeout=20) == 0, "a second start ends with 0")
+        desk.wait(lambda: 'xdg_activation_v1@' in open(protocol, errors="replace").read()
+                  and '.activate("%s"' % TOKEN in open(protocol, errors="replace").read(), 10,
+                  "the running copy to activate its window by the second start's token")
+        # A token no launcher made is refused, so the learner clicks the exercise.
+        desk.click(gaps[0] + gaps[2] // 2, gaps[1] + gaps[3] // 2)
+        desk.wait(lambda: has_state(exercise, "STATE_ACTIVE"), 10, "the exercise to have the keyboard again")
+    else:
+        # Another program's window over it, with the keyboard; a second start brings the exercise back.
+        cover = desk.processes.start(["xmessage", "-geometry", "%dx%d+0+0" % (width, height), "another program"],
+                                     env=dict(os.environ, DISPLAY=desk.xwayland))
+        x_window_of = lambda: on_xwayland(desk, "xdotool", "search", "--onlyvisible", "--class", "xmessage")
+        other = desk.wait(x_window_of, 10, "the other program's window").split()[0]
+        # As the task switcher would bring it up: the window manager keeps a new window of another
+        # program below the one with the keyboard.
+        on_xwayland(desk, "xdotool", "windowactivate", other)
+        desk.wait(lambda: not has_state(exercise, "STATE_ACTIVE"), 10, "the other program to have the keyboard")
+        time.sleep(1)
+        _, covered = heading_area(desk, shots, "exercise-covered", GAP_PEACH)
+        check(covered < before * 0.5, "the other program covers the exercise (%d gap pixels)" % covered)
+        second = desk.start(binary, native=False, env={"HOME": home})
+        check(second.wait(timeout=20) == 0, "a second start ends with 0")
+        desk.wait(lambda: has_state(exercise, "STATE_ACTIVE"), 10, "the exercise to come forward with the keyboard")
+        time.sleep(0.5)
+        _, back = heading_area(desk, shots, "exercise-forward", GAP_PEACH)
+        check(back >= before * 0.95, "the exercise is in front again (%d gap pixels)" % back)
+        check_no_attention(desk)
+        cover.kill()
+
+    desk.keys("alt+c")
+    menu = window_named(program, BASE)
+    desk.wait(lambda: has_state(menu, "STATE_ACTIVE"), 10, "the menu to have the keyboard again")
+    desk.keys("alt+e")
+    code = app.wait(timeout=20)
+    if code != 0:
+        with open(protocol, errors="replace") as f:
+            print("the program said at last:\n" + "".join(f.readlines()[-15:]))
+    check(code == 0, "End ends the program cleanly (exit code %s)" % code)
+
+
+def main(binary, desktop="weston"):
     shots = os.environ.get("TESSORA_SCREENSHOTS")
+    lanes = ("native", "default") if desktop == "weston" else ("default", "native", "no-xwayland")
     with tempfile.TemporaryDirectory() as tmp:
         # Each lane with a desktop and a screen reader of its own.
-        for lane in ("native", "default"):
-            folder = os.path.join(shots or tmp, "wayland-" + lane)
+        for lane in lanes:
+            folder = os.path.join(shots or tmp, ("wayland-" if desktop == "weston" else desktop + "-") + lane)
             os.makedirs(folder, exist_ok=True)
-            run_isolated(__file__, "--session", binary, lane, folder)
-    print("e2e wayland: 2 passed, 0 failed")
+            run_isolated(__file__, "--session", binary, desktop, lane, folder)
+    print("e2e wayland %s: %d passed, 0 failed" % (desktop, len(lanes)))
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "--session":
-        session(sys.argv[2], sys.argv[3], sys.argv[4])
+        if sys.argv[3] == "weston":
+            session(sys.argv[2], sys.argv[4], sys.argv[5])
+        else:
+            desktop_session(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
     else:
-        main(sys.argv[1])
+        main(*sys.argv[1:])

@@ -136,19 +136,24 @@ class Desktop:
         self.display = None
         self.runtime = None
         self.app = None
+        # Why the window manager stopped as it started, when the display it was given turned out to
+        # be another server's (one started at the same moment under the same number).
+        self.manager_lost = None
 
     def __enter__(self):
         # Xvfb and Weston's XWayland pick free display numbers each their own way, and when two
         # tests start at once they can pick the same one: Xvfb then stops soon after it started.
-        # Start the desktop afresh then.
+        # The window manager may then also find another server under its display's number and stop
+        # at once. Start the desktop afresh then.
         for attempt in range(3):
+            self.manager_lost = None
             try:
                 self._start_display()
                 self.runtime = private_session(self.processes)
                 self._start_window_manager()
                 return self
             except BaseException:
-                lost = self.display is not None and self.display_stopped()
+                lost = self.display is not None and (self.display_stopped() or self.manager_lost)
                 self.__exit__()
                 if not lost or attempt == 2:
                     raise
@@ -182,6 +187,8 @@ class Desktop:
                 return
             time.sleep(0.05)
         log.seek(0)
+        if wm.poll() is not None:
+            self.manager_lost = "openbox stopped at once on %s (exit code %s)" % (os.environ["DISPLAY"], wm.poll())
         raise AssertionError("the window manager did not come up on %s (exit code %s): %s %s"
                              % (os.environ["DISPLAY"], wm.poll(), log.read().decode(errors="replace"),
                                 self.display_stopped() or ""))
@@ -192,15 +199,15 @@ class Desktop:
             shutil.rmtree(self.runtime, ignore_errors=True)
             self.runtime = None
 
-    def start(self, binary, accessible=False, args=()):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    def start(self, binary, accessible=False, args=(), env=None, stderr=None):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", **(env or {}))
         if accessible:
             import pyatspi  # the registry must be up before the program asks for it
             pyatspi.Registry.getDesktop(0).childCount
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if self.scale:
             env["QT_SCALE_FACTOR"] = str(self.scale)
-        self.app = self.processes.start([binary] + list(args), env=env)
+        self.app = self.processes.start([binary] + list(args), env=env, stderr=stderr)
         return self.app
 
     @staticmethod
@@ -346,7 +353,11 @@ class WaylandDesktop(Desktop):
     def start(self, binary, native=True, accessible=True, args=(), env=None, stderr=None):
         """The program as a Wayland session starts it: natively, or (native=False) with no
         platform chosen, so the program takes the way it prefers."""
-        environment = dict(os.environ, DISPLAY=self.xwayland, **(env or {}))
+        environment = dict(os.environ, **(env or {}))
+        if self.xwayland:
+            environment["DISPLAY"] = self.xwayland
+        else:
+            environment.pop("DISPLAY", None)
         if native:
             environment["QT_QPA_PLATFORM"] = "wayland"
         if accessible:
@@ -363,3 +374,86 @@ class WaylandDesktop(Desktop):
     def screenshot(self, path, wid="root"):
         subprocess.run(["import", "-window", "root", "-crop", "%dx%d+0+0" % self.output, "+repage", path],
                        check=True)
+
+
+class NestedDesktop(WaylandDesktop):
+    """A desktop's own compositor, nested in a window on the private Xvfb: GNOME's mutter or KDE
+    Plasma's KWin, with XWayland (as their sessions run) or without. The compositor starts a
+    child that writes its environment down, which names the XWayland display."""
+
+    NAME = None
+
+    def __init__(self, xwayland=True, width=1280, height=1024):
+        super().__init__(width, height)
+        self.with_xwayland = xwayland
+
+    def _start_window_manager(self):
+        log = os.path.join(self.runtime, "compositor.log")
+        environ = os.path.join(self.runtime, "child.env")
+        child = os.path.join(self.runtime, "child.sh")
+        with open(child, "w") as f:
+            f.write("#!/bin/sh\nenv > %s.part && mv %s.part %s\nexec sleep 100000\n" % (environ, environ, environ))
+        os.chmod(child, 0o755)
+        compositor = self.processes.start(self.command(child), env=dict(os.environ, **self.environment()),
+                                          stdout=open(log, "w"), stderr=subprocess.STDOUT)
+
+        def ready():
+            if compositor.poll() is not None:
+                raise AssertionError("%s exited (code %s): %s %s" % (self.NAME, compositor.poll(), self.log(),
+                                                                     self.display_stopped() or ""))
+            return os.path.exists(environ) and os.path.exists(os.path.join(self.runtime, "wl-test"))
+        self.wait(ready, 60, self.NAME)
+        with open(environ) as f:
+            child_env = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+        self.xwayland = child_env.get("DISPLAY") if self.with_xwayland else None
+        if child_env.get("XAUTHORITY"):
+            os.environ["XAUTHORITY"] = child_env["XAUTHORITY"]
+        os.environ["WAYLAND_DISPLAY"] = "wl-test"
+        os.environ["XDG_SESSION_TYPE"] = "wayland"
+        os.environ["XDG_CURRENT_DESKTOP"] = self.DESKTOP
+        # The pointer enters the compositor's window once, from outside.
+        subprocess.run(["xdotool", "mousemove", str(self.size[0] - 1), str(self.size[1] - 1)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "mousemove", str(self.output[0] // 2), str(self.output[1] // 2)], check=True)
+
+    def environment(self):
+        return {}
+
+    def log(self):
+        try:
+            with open(os.path.join(self.runtime, "compositor.log"), errors="replace") as f:
+                return f.read()[-4000:]
+        except FileNotFoundError:
+            return ""
+
+    def __exit__(self, *exc):
+        os.environ.pop("XAUTHORITY", None)
+        os.environ.pop("XDG_CURRENT_DESKTOP", None)
+        return super().__exit__(*exc)
+
+
+
+class MutterDesktop(NestedDesktop):
+    """GNOME's compositor (mutter 43), nested."""
+    NAME = "mutter"
+    DESKTOP = "GNOME"
+
+    def command(self, child):
+        return ["mutter", "--nested", "--wayland", "--wayland-display=wl-test"] + \
+            ([] if self.with_xwayland else ["--no-x11"]) + ["--", child]
+
+    def environment(self):
+        return {"MUTTER_DEBUG_DUMMY_MODE_SPECS": "%dx%d" % self.output}
+
+
+class KWinDesktop(NestedDesktop):
+    """KDE Plasma's compositor (KWin 5.27), with an X11 output on the Xvfb. Debian installs
+    kwin_wayland with a file capability that refuses a nested start; a plain copy has none."""
+    NAME = "kwin"
+    DESKTOP = "KDE"
+
+    def command(self, child):
+        copy = os.path.join(self.runtime, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), copy)
+        return [copy, "--socket", "wl-test", "--width", str(self.output[0]), "--height", str(self.output[1]),
+                "--x11-display", os.environ["DISPLAY"]] + (["--xwayland"] if self.with_xwayland else []) + [child]

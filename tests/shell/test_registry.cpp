@@ -3,6 +3,7 @@
 // no other edit. Where it stands in those rows the windows' designs say: the menu's `Rows` and each
 // window's `GotoRow`; an exercise beyond them follows their last button.
 #include "app/program.h"
+#include "app/singleinstance.h"
 #include "exercises/registry.h"
 #include "shell/alap.h"
 #include "shell/design.h"
@@ -136,7 +137,7 @@ private slots:
             }
             // A second start brings it forward.
             fixture->showMinimized();
-            bringProgramForward();
+            bringProgramForward({});
             QVERIFY(!(fixture->windowState() & Qt::WindowMinimized));
         }
         registerExercises();
