@@ -40,31 +40,41 @@ const ControlSpec Heading{.kind = K::Panel3D,
                           .face = Times,
                           .points = 14.25,
                           .back = Grey,
-                          .fore = QColor(0, 128, 128)};
+                          .fore = QColor(0, 128, 128),
+                          .into = into<&alap::Panel3D1>};
 const ControlSpec End{.kind = K::Button,
                       .name = "Command1",
                       .caption = "&End",
                       .rect = {2280, 6000, 1215, 495},
                       .points = 12,
-                      .back = SystemColor::WindowBackground};
+                      .back = SystemColor::WindowBackground,
+                      .into = into<&alap::Command1>};
 
 // Where the menu shows each exercise, in their order: its picture button and the two lines
 // beside it. An exercise beyond these rows follows the last one at the step between the last two.
 struct MenuRow {
     const char* button;
     TwipsRect buttonRect;
+    ControlSpec::Bind buttonInto;
     const char* text;
     TwipsRect textRect;
+    ControlSpec::Bind textInto;
     const char* note;
     TwipsRect noteRect;
+    ControlSpec::Bind noteInto;
 };
 // clang-format off
 const MenuRow Rows[] = {
-    {"Button1", {240, 1320, 1095, 630}, "Label1", {1440, 1200, 4455, 615}, "Label5", {1440, 1800, 4335, 255}},
-    {"Button2", {240, 2280, 1095, 630}, "Label2", {1440, 2280, 4095, 375}, "Label6", {1440, 2640, 4455, 255}},
-    {"AniPushButton1", {240, 3120, 1095, 630}, "Label10", {1440, 3120, 4095, 375}, "Label9", {1440, 3480, 4455, 255}},
-    {"Button3", {240, 3960, 1095, 630}, "Label3", {1440, 3960, 4455, 615}, "Label7", {1440, 4560, 4335, 255}},
-    {"Button4", {240, 4920, 1095, 630}, "Label4", {1440, 4920, 4095, 375}, "Label8", {1440, 5280, 2895, 255}},
+    {"Button1", {240, 1320, 1095, 630}, into<&alap::Button1>, "Label1", {1440, 1200, 4455, 615}, into<&alap::Label1>,
+     "Label5", {1440, 1800, 4335, 255}, into<&alap::Label5>},
+    {"Button2", {240, 2280, 1095, 630}, into<&alap::Button2>, "Label2", {1440, 2280, 4095, 375}, into<&alap::Label2>,
+     "Label6", {1440, 2640, 4455, 255}, into<&alap::Label6>},
+    {"AniPushButton1", {240, 3120, 1095, 630}, into<&alap::AniPushButton1>, "Label10", {1440, 3120, 4095, 375},
+     into<&alap::Label10>, "Label9", {1440, 3480, 4455, 255}, into<&alap::Label9>},
+    {"Button3", {240, 3960, 1095, 630}, into<&alap::Button3>, "Label3", {1440, 3960, 4455, 615}, into<&alap::Label3>,
+     "Label7", {1440, 4560, 4335, 255}, into<&alap::Label7>},
+    {"Button4", {240, 4920, 1095, 630}, into<&alap::Button4>, "Label4", {1440, 4920, 4095, 375}, into<&alap::Label4>,
+     "Label8", {1440, 5280, 2895, 255}, into<&alap::Label8>},
 };
 // clang-format on
 
@@ -78,11 +88,12 @@ MenuRow rowFor(std::size_t i)
     for (TwipsRect* r : {&row.buttonRect, &row.textRect, &row.noteRect})
         r->top += step;
     row.button = row.text = row.note = "";
+    row.buttonInto = row.textInto = row.noteInto = nullptr;
     return row;
 }
 
 // The menu's controls: the heading, each exercise's row, End, in the order they lie over each other.
-std::vector<ControlSpec> controls()
+std::vector<ControlSpec> menuControls()
 {
     std::vector<ControlSpec> table{Heading};
     const std::span<const ExerciseEntry> entries = exercises::all();
@@ -97,19 +108,22 @@ std::vector<ControlSpec> controls()
                          .points = 14.25,
                          .back = ButtonGrey,
                          .fore = Black,
-                         .picture = e.picture});
+                         .picture = e.picture,
+                         .into = row.buttonInto});
         table.push_back({.kind = K::Label,
                          .name = row.text,
                          .caption = e.menuText,
                          .rect = row.textRect,
                          .face = Times,
-                         .points = 12});
+                         .points = 12,
+                         .into = row.textInto});
         table.push_back({.kind = K::Label,
                          .name = row.note,
                          .caption = e.menuNote,
                          .rect = row.noteRect,
                          .face = Times,
-                         .style = FontStyle::Italic});
+                         .style = FontStyle::Italic,
+                         .into = row.noteInto});
     }
     table.push_back(End);
     return table;
@@ -135,25 +149,12 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                  .fore = SystemColor::WindowText,
                  .fixedSize = true});
 
-    buildControls(client(), controls());
-    Panel3D1 = controlNamed<QLabel>(client(), "Panel3D1");
-    Button1 = controlNamed<PictureButton>(client(), "Button1");
-    Button2 = controlNamed<PictureButton>(client(), "Button2");
-    AniPushButton1 = controlNamed<PictureButton>(client(), "AniPushButton1");
-    Button3 = controlNamed<PictureButton>(client(), "Button3");
-    Button4 = controlNamed<PictureButton>(client(), "Button4");
-    const std::pair<QLabel**, const char*> labels[] = {
-        {&Label1, "Label1"}, {&Label2, "Label2"}, {&Label3, "Label3"}, {&Label4, "Label4"}, {&Label5, "Label5"},
-        {&Label6, "Label6"}, {&Label7, "Label7"}, {&Label8, "Label8"}, {&Label9, "Label9"}, {&Label10, "Label10"}};
-    for (const auto& [member, name] : labels)
-        *member = controlNamed<QLabel>(client(), name);
-    Command1 = controlNamed<QPushButton>(client(), "Command1");
+    const std::vector<QWidget*> built = buildControls(this, client(), menuControls());
 
     const QCursor pointer = pointingHandCursor();
-    const QList<PictureButton*> buttons = client()->findChildren<PictureButton*>(Qt::FindDirectChildrenOnly);
     const std::span<const ExerciseEntry> entries = exercises::all();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        PictureButton* button = buttons.at(qsizetype(i));
+        auto* button = static_cast<PictureButton*>(built[1 + 3 * i]);  // after the heading, a row each
         const ExerciseEntry& target = entries[i];
         button->setCursor(pointer);
         button->setAccessibleName(QStringLiteral("Exercise %1").arg(button->text().remove('&')));
@@ -161,11 +162,7 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         connect(button, &QPushButton::clicked, this, [this, target] { exercises::goTo(this, target); });
     }
 
-    setTabOrder(Command1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, AniPushButton1);
+    setFocusOrder({Command1, Button1, Button2, Button3, Button4, AniPushButton1});
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &alap::Command1_Click);

@@ -6,64 +6,109 @@
 #include "shell/picturebutton.h"
 #include "shell/picturelabel.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-void buildControls(QWidget* parent, std::span<const ControlSpec> table)
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QWidget* buildControl(QWidget* container, const ControlSpec& c)
 {
     using Kind = ControlSpec::Kind;
+    const QString caption = QString::fromUtf8(c.caption);
+    const QFont font = designFont(c.face, c.points, c.style);
+    switch (c.kind) {
+    case Kind::Label: {
+        QLabel* label = makeLabel(container, c.name, caption, c.rect, font, c.alignment, c.look);
+        label->setWordWrap(c.wraps);
+        return label;
+    }
+    case Kind::Panel3D:
+        return makePanel3D(container, c.name, caption, c.rect, font);
+    case Kind::Button:
+        return makeButton(container, c.name, caption, c.rect, font);
+    case Kind::Picture: {
+        auto* image = new PictureLabel(container);
+        placeControl(image, c.name, c.rect, font);
+        if (c.picture)
+            image->setPixmap(designPicture(*c.picture));
+        if (c.look == LabelLook::Bordered) {
+            image->setFrameShape(QFrame::Box);
+            image->setLineWidth(1);
+        }
+        return image;
+    }
+    case Kind::PictureBox: {
+        auto* box = new QFrame(container);
+        placeControl(box, c.name, c.rect, font);
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        box->setLineWidth(2);
+        return box;
+    }
+    case Kind::AnswerBox: {
+        auto* box = new AnswerBox(container, c.mapsKeys ? AnswerBox::Keys::Hungarian : AnswerBox::Keys::AsTyped);
+        placeControl(box, c.name, c.rect, font);
+        box->setAlignment(c.alignment | Qt::AlignVCenter);
+        box->setText(caption);
+        return box;
+    }
+    case Kind::ClickablePicture: {
+        auto* picture = new ClickablePicture(container);
+        placeControl(picture, c.name, c.rect, font);
+        if (c.picture)
+            picture->setPixmap(designPicture(*c.picture));
+        return picture;
+    }
+    case Kind::PictureButton: {
+        auto* button = new PictureButton(caption, c.picture ? designPicture(*c.picture) : QPixmap(), container);
+        placeControl(button, c.name, c.rect, font);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+}
+
+std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<const ControlSpec> table)
+{
+    std::vector<QWidget*> built;
     for (const ControlSpec& c : table) {
-        QWidget* container = c.in ? controlNamed<QWidget>(parent, c.in) : parent;
-        const QString caption = QString::fromUtf8(c.caption);
-        const QFont font = designFont(c.face, c.points, c.style);
-        QWidget* control = nullptr;
-        switch (c.kind) {
-        case Kind::Label:
-            control = makeLabel(container, c.name, caption, c.rect, font, c.alignment, c.look);
-            break;
-        case Kind::Panel3D:
-            control = makePanel3D(container, c.name, caption, c.rect, font);
-            break;
-        case Kind::Button:
-            control = makeButton(container, c.name, caption, c.rect, font);
-            break;
-        case Kind::Picture: {  // stretched to its frame
-            auto* image = new PictureLabel(container);
-            placeControl(image, c.name, c.rect, font);
-            if (c.picture)
-                image->setPixmap(designPicture(*c.picture));
-            if (c.look == LabelLook::Bordered) {
-                image->setFrameShape(QFrame::Box);
-                image->setLineWidth(1);
-            }
-            control = image;
-            break;
-        }
-        case Kind::AnswerBox: {
-            auto* box = new AnswerBox(container, c.mapsKeys ? AnswerBox::Keys::Hungarian : AnswerBox::Keys::AsTyped);
-            placeControl(box, c.name, c.rect, font);
-            box->setAlignment(c.alignment | Qt::AlignVCenter);
-            control = box;
-            break;
-        }
-        case Kind::ClickablePicture: {
-            auto* picture = new ClickablePicture(container);
-            placeControl(picture, c.name, c.rect, font);
-            if (c.picture)
-                picture->setPixmap(designPicture(*c.picture));
-            control = picture;
-            break;
-        }
-        case Kind::PictureButton: {
-            auto* button = new PictureButton(caption, c.picture ? designPicture(*c.picture) : QPixmap(), container);
-            placeControl(button, c.name, c.rect, font);
-            control = button;
-            break;
-        }
-        }
+        QWidget* container = c.in ? parent->findChild<QWidget*>(QString::fromUtf8(c.in)) : parent;
+        QWidget* control = buildControl(container, c);
+        if (c.index >= 0)
+            control->setObjectName(arrayName(c.name, c.index));
         if (c.fore)
             setForeColor(control, *c.fore);
         if (c.back)
             setBackColor(control, *c.back);
+        if (c.into)
+            c.into(window, control, c.index);
+        built.push_back(control);
     }
+    return built;
+}
+
+void setFocusOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+namespace controls {
+
+void wrongKind(const QWidget* control)
+{
+    // A design table that puts a control into a member of another type: a fault of the program.
+    std::fprintf(stderr, "the design table puts %s into a member of another kind\n", qPrintable(control->objectName()));
+    std::abort();
+}
+
 }

@@ -1,17 +1,33 @@
 #pragma once
 // A window's controls as one design table, a row a control, built by one routine: what each
-// control is, its name, place in twips, caption, face, colours and alignment.
+// control is, its name, place in twips, caption, face, colours and alignment, and the member of
+// the window it goes into.
 #include "pictures/builtin_pictures.h"
 #include "shell/design.h"
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 struct ControlSpec {
-    enum class Kind { Label, Panel3D, Button, PictureButton, Picture, ClickablePicture, AnswerBox } kind;
+    // Puts a built control into its member of the window (see `into`).
+    using Bind = void (*)(QObject* window, QWidget* control, int index);
+
+    enum class Kind {
+        Label,
+        Panel3D,
+        Button,
+        PictureButton,
+        Picture,           // an image stretched to its frame
+        PictureBox,        // a sunken panel that frames other controls
+        ClickablePicture,  // a picture the learner clicks or reaches by Tab
+        AnswerBox
+    } kind;
     const char* name;
+    int index = -1;  // a member of a control array, named "name(index)"
     const char* caption = "";
     TwipsRect rect = {};
     Face face = Face::MsSansSerif;
@@ -19,6 +35,7 @@ struct ControlSpec {
     FontStyle style = FontStyle::Bold;
     Qt::Alignment alignment = Qt::AlignLeft;  // a label's or an answer box's
     LabelLook look = LabelLook::Plain;        // a label's; a picture is framed when Bordered
+    bool wraps = true;                        // a label's words wrap at its width
     std::optional<QColor> back = std::nullopt;
     std::optional<QColor> fore = std::nullopt;
     std::optional<DesignPicture> picture = std::nullopt;  // a picture's or a picture button's
@@ -26,13 +43,39 @@ struct ControlSpec {
     bool mapsKeys = true;
     // The container, a row above; none: the window's client area.
     const char* in = nullptr;
+    Bind into = nullptr;
 };
 
 // Builds the table's controls on `parent` (or in their container) in the table's order, so a later
-// row lies over an earlier one; the window then takes its members by their names.
-void buildControls(QWidget* parent, std::span<const ControlSpec> table);
+// row lies over an earlier one, and puts each into its member of `window`. Gives them in that order.
+std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<const ControlSpec> table);
 
-template <class T> T* controlNamed(const QWidget* parent, const char* name)
+// Tab goes through the controls in this order.
+void setFocusOrder(std::initializer_list<QWidget*> order);
+
+namespace controls {
+[[noreturn]] void wrongKind(const QWidget* control);
+template <class T> T* as(QWidget* control)
 {
-    return parent->findChild<T*>(QString::fromUtf8(name));
+    if (auto* typed = qobject_cast<T*>(control))
+        return typed;
+    wrongKind(control);
 }
+template <auto Member> struct MemberOf;
+template <class W, class T, T* W::*M> struct MemberOf<M> {
+    static void bind(QObject* window, QWidget* control, int) { static_cast<W*>(window)->*M = as<T>(control); }
+};
+template <class W, class T, std::vector<T*> W::*M> struct MemberOf<M> {
+    static void bind(QObject* window, QWidget* control, int index)
+    {
+        std::vector<T*>& array = static_cast<W*>(window)->*M;
+        if (array.size() <= std::size_t(index))
+            array.resize(std::size_t(index) + 1);
+        array[std::size_t(index)] = as<T>(control);
+    }
+};
+}
+
+// The member a row's control goes into, typed: `.into = into<&h02d1::Siguiente>`; for a control
+// array (a vector member) the row's index is the place.
+template <auto Member> inline constexpr ControlSpec::Bind into = &controls::MemberOf<Member>::bind;

@@ -1,5 +1,6 @@
 #include "shell/frame.h"
 
+#include "shell/controls.h"
 #include "shell/design.h"
 #include "shell/exercises.h"
 #include "shell/feedback.h"
@@ -16,24 +17,11 @@
 
 #include <algorithm>
 
-const QString CharLegendText =
-    QStringLiteral("\u00e1  ( ' );  \u00e9 ( ; );  \u00ed ( ` );  \u00f3 ( = );  \u00f6 ( 0 );  \u0151 ( [ );  "
-                   "\u00fa ( ] );  \u00fc ( - );  \u0171 ( \\ )");
-
 namespace {
 
-QPushButton* frameButton(Form* window, const GotoSlot& place, const char* caption, const QFont& font, bool white)
-{
-    QPushButton* b = makeButton(window->client(), place.name, QString::fromUtf8(caption), place.rect, font);
-    if (white)
-        setBackColor(b, SystemColor::WindowBackground);
-    return b;
-}
-
-QPushButton* frameButton(Form* window, const ControlDesign& d, const QFont& font, bool white)
-{
-    return frameButton(window, {d.name, d.rect}, d.caption, font, white);
-}
+// The legend of the keys that type the Hungarian accented letters.
+constexpr const char* CharLegend =
+    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
 
 // The designed place of go-to button `i`; one beyond the row follows its last button at the step
 // between the last two.
@@ -48,31 +36,74 @@ GotoSlot gotoSlot(std::span<const GotoSlot> row, std::size_t i)
     return {"", rect};
 }
 
+// The frame's controls as design rows, in the order they are made: the top row, the go-to label
+// and row (one button an exercise), Char and its legend.
+std::vector<ControlSpec> frameControls(const FrameDesign& d)
+{
+    using K = ControlSpec::Kind;
+    using Look = FrameDesign::GotoLabelLook;
+    const std::optional<QColor> face =
+        d.whiteButtons ? std::optional<QColor>(SystemColor::WindowBackground) : std::nullopt;
+    const auto topButton = [&face](const ControlDesign& c, bool coloured) {
+        return ControlSpec{.kind = K::Button,
+                           .name = c.name,
+                           .caption = c.caption,
+                           .rect = c.rect,
+                           .back = coloured ? face : std::nullopt};
+    };
+    std::vector<ControlSpec> rows{topButton(d.start, true), topButton(d.close, true), topButton(d.solution, true)};
+    const bool centred = d.gotoLabelLook != Look::Default;
+    rows.push_back({.kind = K::Label,
+                    .name = d.gotoLabel.name,
+                    .caption = d.gotoLabel.caption,
+                    .rect = d.gotoLabel.rect,
+                    .face = Face::Arial,
+                    .points = 12,
+                    .alignment = centred ? Qt::AlignHCenter : Qt::AlignLeft,
+                    .look = d.gotoLabelLook == Look::Transparent ? LabelLook::Transparent : LabelLook::Plain,
+                    .back = d.gotoLabelLook == Look::Grey ? std::optional<QColor>(QColor(224, 224, 224)) : std::nullopt,
+                    .fore = centred ? std::optional<QColor>(SystemColor::WindowText) : std::nullopt});
+    const std::span<const ExerciseEntry> targets = exercises::all();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const GotoSlot place = gotoSlot(d.gotoButtons, i);
+        rows.push_back({.kind = K::Button,
+                        .name = place.name,
+                        .caption = targets[i].caption,
+                        .rect = place.rect,
+                        .points = 13.5,
+                        .back = face});
+    }
+    rows.push_back(topButton(d.charButton, false));
+    rows.push_back({.kind = K::Label,
+                    .name = d.legend.name,
+                    .caption = CharLegend,
+                    .rect = d.legend.rect,
+                    .face = Face::MsSerif,
+                    .points = 12,
+                    .alignment = Qt::AlignHCenter,
+                    .look = LabelLook::Bordered,
+                    .wraps = d.legendWraps,
+                    .back = QColor(255, 255, 255),
+                    .fore = QColor(64, 64, 64)});
+    return rows;
 }
+
+}
+
+const QString CharLegendText = QString::fromUtf8(CharLegend);
 
 ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(window)
 {
-    const QFont topRow = designFont(Face::MsSansSerif, 9.75, FontStyle::Bold);
-    const QFont gotoRow = designFont(Face::MsSansSerif, 13.5, FontStyle::Bold);
-
-    start = frameButton(window, d.start, topRow, d.whiteButtons);
-    close = frameButton(window, d.close, topRow, d.whiteButtons);
-    solution = frameButton(window, d.solution, topRow, d.whiteButtons);
-
-    using Look = FrameDesign::GotoLabelLook;
-    const bool centred = d.gotoLabelLook != Look::Default;
-    gotoLabel = makeLabel(window->client(), d.gotoLabel.name, QString::fromUtf8(d.gotoLabel.caption), d.gotoLabel.rect,
-                          designFont(Face::Arial, 12, FontStyle::Bold), centred ? Qt::AlignHCenter : Qt::AlignLeft,
-                          d.gotoLabelLook == Look::Transparent ? LabelLook::Transparent : LabelLook::Plain);
-    if (d.gotoLabelLook == Look::Grey)
-        setBackColor(gotoLabel, QColor(224, 224, 224));
-    if (centred)
-        setForeColor(gotoLabel, SystemColor::WindowText);
-
+    const std::vector<QWidget*> built = buildControls(window, window->client(), frameControls(d));
+    auto next = built.begin();
+    const auto take = [&next]<class T>(T*& member) { member = controls::as<T>(*next++); };
+    take(start);
+    take(close);
+    take(solution);
+    take(gotoLabel);
     const std::span<const ExerciseEntry> targets = exercises::all();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const ExerciseEntry& target = targets[i];
-        QPushButton* b = frameButton(window, gotoSlot(d.gotoButtons, i), target.caption, gotoRow, d.whiteButtons);
+    for (const ExerciseEntry& target : targets) {
+        auto* b = controls::as<QPushButton>(*next++);
         b->setAccessibleName(QStringLiteral("Go to exercise %1").arg(QString::fromUtf8(target.caption).remove('&')));
         // The buttons of the window's own exercise navigate nowhere (exercise 2 switches its
         // variant with them).
@@ -80,13 +111,8 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
             QObject::connect(b, &QPushButton::clicked, window, [window, target] { exercises::goTo(window, target); });
         gotoButtons.push_back(b);
     }
-
-    charButton = frameButton(window, d.charButton, topRow, false);
-    legend = makeLabel(window->client(), d.legend.name, CharLegendText, d.legend.rect,
-                       designFont(Face::MsSerif, 12, FontStyle::Bold), Qt::AlignHCenter, LabelLook::Bordered);
-    legend->setWordWrap(d.legendWraps);
-    setBackColor(legend, QColor(255, 255, 255));
-    setForeColor(legend, QColor(64, 64, 64));
+    take(charButton);
+    take(legend);
     legend->setAccessibleName(QStringLiteral("Keys for the Hungarian letters"));
     // The name says what the legend is; a screen reader reads which key gives which letter here.
     legend->setAccessibleDescription(CharLegendText);

@@ -24,30 +24,30 @@ const QColor Black(0, 0, 0);
 // what it holds, and OK, which lies over the panel.
 // clang-format off
 const ControlSpec Controls[] = {
-    {.kind = K::Picture, .name = "Image3", .rect = {240, 3000, 615, 495}, .picture = DesignPicture::LogoFrame1},
-    {.kind = K::Picture, .name = "Image4", .rect = {960, 3000, 615, 495}, .picture = DesignPicture::LogoFrame2},
-    {.kind = K::Picture, .name = "Image5", .rect = {1680, 3000, 615, 495}, .picture = DesignPicture::LogoFrame3},
-    {.kind = K::Panel3D, .name = "SSPanel1", .rect = {120, 120, 5175, 3135}, .points = 12, .back = Grey},
+    {.kind = K::Picture, .name = "Image3", .rect = {240, 3000, 615, 495}, .picture = DesignPicture::LogoFrame1, .into = into<&sobre::Image3>},
+    {.kind = K::Picture, .name = "Image4", .rect = {960, 3000, 615, 495}, .picture = DesignPicture::LogoFrame2, .into = into<&sobre::Image4>},
+    {.kind = K::Picture, .name = "Image5", .rect = {1680, 3000, 615, 495}, .picture = DesignPicture::LogoFrame3, .into = into<&sobre::Image5>},
+    {.kind = K::Panel3D, .name = "SSPanel1", .rect = {120, 120, 5175, 3135}, .points = 12, .back = Grey, .into = into<&sobre::SSPanel1>},
     {.kind = K::Panel3D, .name = "SSPanel2", .caption = "T E S S O R A !", .rect = {1200, 480, 2655, 495},
-     .face = Times, .points = 18, .back = Grey, .fore = Black, .in = "SSPanel1"},
+     .face = Times, .points = 18, .back = Grey, .fore = Black, .in = "SSPanel1", .into = into<&sobre::SSPanel2>},
     // The design keeps frame 3 here; the load puts frame 1 in before the window shows.
     {.kind = K::Picture, .name = "Image1", .rect = {4560, 120, 495, 495}, .picture = DesignPicture::LogoFrame3,
-     .in = "SSPanel1"},
+     .in = "SSPanel1", .into = into<&sobre::Image1>},
     // A little wider than designed, about the same centre: the metric-compatible face needs a few
     // pixels more for "Hungarian as a foreign language)" to stay on the second line.
     {.kind = K::Label, .name = "Label5", .caption = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
      .rect = {1020, 960, 3255, 615}, .face = Times, .points = 12, .style = FontStyle::Regular,
-     .alignment = Qt::AlignHCenter, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1"},
+     .alignment = Qt::AlignHCenter, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1", .into = into<&sobre::Label5>},
     {.kind = K::Label, .name = "Label1", .caption = "On the basis of the book: Tessora-tankönyv  ",
      .rect = {360, 1680, 3975, 255}, .face = Times, .points = 9, .style = FontStyle::Italic,
-     .look = LabelLook::Transparent, .in = "SSPanel1"},
+     .look = LabelLook::Transparent, .in = "SSPanel1", .into = into<&sobre::Label1>},
     {.kind = K::Label, .name = "Label4", .rect = {360, 2040, 1455, 615}, .face = Times, .points = 9,
-     .style = FontStyle::Regular, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1"},
+     .style = FontStyle::Regular, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1", .into = into<&sobre::Label4>},
     {.kind = K::Label, .name = "Label6", .caption = "For more information click here:", .rect = {1920, 2760, 2775, 255},
-     .face = Times, .style = FontStyle::Italic, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1"},
+     .face = Times, .style = FontStyle::Italic, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1", .into = into<&sobre::Label6>},
     {.kind = K::ClickablePicture, .name = "Image2", .rect = {4680, 2640, 360, 360},
-     .picture = DesignPicture::Notepad, .in = "SSPanel1"},
-    {.kind = K::Button, .name = "Command1", .caption = "&OK", .rect = {360, 2760, 855, 375}, .back = Grey},
+     .picture = DesignPicture::Notepad, .in = "SSPanel1", .into = into<&sobre::Image2>},
+    {.kind = K::Button, .name = "Command1", .caption = "&OK", .rect = {360, 2760, 855, 375}, .back = Grey, .into = into<&sobre::Command1>},
 };
 // clang-format on
 
@@ -97,35 +97,23 @@ sobre::sobre() : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::
                  .fixedSize = true});
     setCursor(Qt::WaitCursor);
 
-    buildControls(client(), Controls);
-    Image3 = controlNamed<QLabel>(client(), "Image3");
-    Image4 = controlNamed<QLabel>(client(), "Image4");
-    Image5 = controlNamed<QLabel>(client(), "Image5");
+    buildControls(this, client(), Controls);
     for (QLabel* holder : {Image3, Image4, Image5})
         holder->hide();
-    SSPanel1 = controlNamed<QLabel>(client(), "SSPanel1");
-    SSPanel2 = controlNamed<QLabel>(client(), "SSPanel2");
     SSPanel2->setAccessibleName(QStringLiteral("Tessora!"));
-    Image1 = controlNamed<QLabel>(client(), "Image1");
     Image1->setAccessibleName(maker::StudioName + QStringLiteral(" logo"));
     Image1->setAccessibleDescription(QStringLiteral("Animated logo of the program's maker"));
-    Label5 = controlNamed<QLabel>(client(), "Label5");
-    Label1 = controlNamed<QLabel>(client(), "Label1");
-    Label4 = controlNamed<QLabel>(client(), "Label4");
     Label4->setText(QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName));
-    Label6 = controlNamed<QLabel>(client(), "Label6");
-    Image2 = controlNamed<ClickablePicture>(client(), "Image2");
     Image2->setEnterClicks(true);
     Image2->setFocusPolicy(Qt::NoFocus);  // a focus stop in about mode only
     Image2->setAccessibleName(QStringLiteral("More information"));
     Image2->setAccessibleDescription(
         QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
-    Command1 = controlNamed<QPushButton>(client(), "Command1");
     connect(Image2, &ClickablePicture::clicked, this, &sobre::Image2_Click);
 
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &sobre::Command1_Click);
-    setTabOrder(Command1, Image2);
+    setFocusOrder({Command1, Image2});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -40,23 +40,23 @@ using K = ControlSpec::Kind;
 // clang-format off
 const ControlSpec Controls[] = {
     {.kind = K::Label, .name = "Label2", .caption = "2/a.  Put in the correct suffixes:", .rect = {120, 600, 4215, 495},
-     .face = Face::Arial, .points = 12, .look = LabelLook::Transparent},
+     .face = Face::Arial, .points = 12, .look = LabelLook::Transparent, .into = into<&h02d2::Label2>},
     {.kind = K::Label, .name = "Label3", .rect = {360, 960, 8535, 2535}, .face = Face::MsSerif, .points = 12,
-     .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered, .back = QColor(255, 255, 255)},
-    {.kind = K::Picture, .name = "Image1", .rect = {2160, 3600, 735, 735}, .look = LabelLook::Bordered},
+     .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered, .back = QColor(255, 255, 255), .into = into<&h02d2::Label3>},
+    {.kind = K::Picture, .name = "Image1", .rect = {2160, 3600, 735, 735}, .look = LabelLook::Bordered, .into = into<&h02d2::Image1>},
     {.kind = K::Label, .name = "Label1", .rect = {3000, 3840, 615, 495}, .points = 12, .alignment = Qt::AlignHCenter,
-     .look = LabelLook::Bordered, .back = QColor(128, 255, 128), .fore = QColor(0, 0, 0)},
+     .look = LabelLook::Bordered, .back = QColor(128, 255, 128), .fore = QColor(0, 0, 0), .into = into<&h02d2::Label1>},
     {.kind = K::AnswerBox, .name = "Text1", .rect = {3720, 3840, 1815, 495}, .face = Face::MsSerif, .points = 12,
      .alignment = Qt::AlignRight, .back = SystemColor::WindowBackground, .fore = SystemColor::WindowText,
-     .mapsKeys = false},
+     .mapsKeys = false, .into = into<&h02d2::Text1>},
     {.kind = K::AnswerBox, .name = "Text2", .rect = {5520, 3840, 735, 495}, .face = Face::MsSerif, .points = 12,
-     .back = QColor(255, 255, 255), .fore = QColor(255, 0, 0)},
-    {.kind = K::Button, .name = "Command2", .caption = "&Next", .rect = {3840, 4560, 1215, 495}},
+     .back = QColor(255, 255, 255), .fore = QColor(255, 0, 0), .into = into<&h02d2::Text2>},
+    {.kind = K::Button, .name = "Command2", .caption = "&Next", .rect = {3840, 4560, 1215, 495}, .into = into<&h02d2::Command2>},
     {.kind = K::Label, .name = "Label5",
      .caption = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
      .rect = {5160, 4320, 2895, 975}, .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered,
-     .back = QColor(192, 255, 192)},
-    {.kind = K::Button, .name = "Command9", .caption = "&Plus", .rect = {8160, 4680, 855, 615}},
+     .back = QColor(192, 255, 192), .into = into<&h02d2::Label5>},
+    {.kind = K::Button, .name = "Command9", .caption = "&Plus", .rect = {8160, 4680, 855, 615}, .into = into<&h02d2::Command9>},
 };
 // clang-format on
 
@@ -89,44 +89,25 @@ h02d2::h02d2()
     applyDesign({.rect = {1410, 2205, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(206, 221, 221)});
     Command4->setEnabled(false);
 
-    buildControls(client(), Controls);
-    Label2 = controlNamed<QLabel>(client(), "Label2");
-    Label3 = controlNamed<QLabel>(client(), "Label3");
+    buildControls(this, client(), Controls);
     Label3->setAccessibleName(QStringLiteral("Verb forms done"));
-    Image1 = controlNamed<QLabel>(client(), "Image1");
     clearPicture(Image1);
     Image1->hide();
-    Label1 = controlNamed<QLabel>(client(), "Label1");
     Label1->setAccessibleName(QStringLiteral("Pronoun"));
     Label1->hide();
-    Text1 = controlNamed<AnswerBox>(client(), "Text1");
     Text1->setReadOnly(true);
     Text1->setAccessibleName(QStringLiteral("Verb stem"));
-    Text2 = controlNamed<AnswerBox>(client(), "Text2");
     Text2->setAccessibleName(QStringLiteral("Ending"));
     Text2->setAccessibleDescription(QStringLiteral("Type the personal ending of the verb"));
-    Command2 = controlNamed<QPushButton>(client(), "Command2");
     Command2->setEnabled(false);
     setDefaultButton(Command2);
-    Label5 = controlNamed<QLabel>(client(), "Label5");
     Label5->hide();
-    Command9 = controlNamed<QPushButton>(client(), "Command9");
     Command9->hide();
 
     frame.setLegendFocusTarget(Text2);
 
-    setTabOrder(Command1, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command4);
-    setTabOrder(Command4, Command5);
-    setTabOrder(Command5, Command6);
-    setTabOrder(Command6, Command7);
-    setTabOrder(Command7, Command8);
-    setTabOrder(Command8, Command10);
-    setTabOrder(Command10, Command9);
-    setTabOrder(Command9, Command11);
+    setFocusOrder({Command1, Text1, Text2, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
+                   Command10, Command9, Command11});
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &h02d2::Command1_Click);

@@ -38,25 +38,35 @@ const FrameDesign Design{
 
 using K = ControlSpec::Kind;
 
-// The exercise's buttons and labels, in the order they lie over each other.
+// The exercise's controls, in the order they lie over each other. The picture box frames the
+// scene; the scene itself is what the learner clicks, or reaches by Tab and presses Space on
+// (Enter there still presses the default button).
 // clang-format off
 const ControlSpec Controls[] = {
-    {.kind = K::Button, .name = "Siguiente", .caption = "&Next", .rect = {7320, 2400, 1335, 495}},
-    {.kind = K::Button, .name = "Modelo", .caption = "&Example", .rect = {7320, 1800, 1335, 495}},
-    {.kind = K::Button, .name = "Plusd1", .caption = "&Plus", .rect = {7800, 4680, 855, 615}},
+    {.kind = K::Button, .name = "Siguiente", .caption = "&Next", .rect = {7320, 2400, 1335, 495},
+     .into = into<&h02d1::Siguiente>},
+    {.kind = K::Button, .name = "Modelo", .caption = "&Example", .rect = {7320, 1800, 1335, 495},
+     .into = into<&h02d1::Modelo>},
+    {.kind = K::Button, .name = "Plusd1", .caption = "&Plus", .rect = {7800, 4680, 855, 615},
+     .into = into<&h02d1::Plusd1>},
     {.kind = K::Label, .name = "Label1", .rect = {600, 4200, 8055, 375}, .points = 12, .look = LabelLook::Bordered,
-     .back = QColor(255, 255, 255)},
+     .back = QColor(255, 255, 255), .into = into<&h02d1::Label1>},
     {.kind = K::Label, .name = "Label2",
      .caption = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
-     .rect = {2760, 4680, 4935, 615}, .look = LabelLook::Bordered, .back = QColor(192, 255, 192)},
+     .rect = {2760, 4680, 4935, 615}, .look = LabelLook::Bordered, .back = QColor(192, 255, 192),
+     .into = into<&h02d1::Label2>},
     {.kind = K::Label, .name = "Label4", .caption = "1. Make sentences:", .rect = {120, 720, 2535, 375},
-     .face = Face::TimesNewRoman, .points = 14.25},
-    {.kind = K::Label, .name = "Label5", .rect = {480, 1080, 1935, 375}, .face = Face::HTimesNewRoman},
+     .face = Face::TimesNewRoman, .points = 14.25, .into = into<&h02d1::Label4>},
+    {.kind = K::Label, .name = "Label5", .rect = {480, 1080, 1935, 375}, .face = Face::HTimesNewRoman,
+     .into = into<&h02d1::Label5>},
+    {.kind = K::PictureBox, .name = "Picture1", .rect = {2760, 600, 4095, 2895}, .back = QColor(192, 255, 255),
+     .into = into<&h02d1::Picture1>},
+    {.kind = K::ClickablePicture, .name = "Image1", .rect = {75, 60, 3930, 2745}, .in = "Picture1",
+     .into = into<&h02d1::Image1>},
+    {.kind = K::AnswerBox, .name = "Text1", .rect = {600, 3600, 8055, 495}, .face = Face::MsSerif, .points = 12,
+     .into = into<&h02d1::Text1>},
 };
 // clang-format on
-const TwipsRect PictureBoxRect{2760, 600, 4095, 2895};
-const TwipsRect ImageRect{75, 60, 3930, 2745};  // inside the picture box
-const TwipsRect AnswerBoxRect{600, 3600, 8055, 495};
 
 const QString TwoSpaces = QStringLiteral("  ");
 const QString NoPictureName = QStringLiteral("No picture");
@@ -78,46 +88,21 @@ h02d1::h02d1()
     applyDesign({.rect = {390, 2415, ExerciseClientWidth, ExerciseClientHeight}});  // the system's colours
     Solución->hide();
 
-    QWidget* area = client();
-    buildControls(area, Controls);
-    Siguiente = controlNamed<QPushButton>(area, "Siguiente");
+    buildControls(this, client(), Controls);
     Siguiente->hide();
-    Modelo = controlNamed<QPushButton>(area, "Modelo");
-    Plusd1 = controlNamed<QPushButton>(area, "Plusd1");
     Plusd1->setAccessibleDescription(QStringLiteral("Practise with all 17 pictures"));
-    Label1 = controlNamed<QLabel>(area, "Label1");
     Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
     Label1->hide();
-    Label2 = controlNamed<QLabel>(area, "Label2");
-    Label4 = controlNamed<QLabel>(area, "Label4");
-    Label5 = controlNamed<QLabel>(area, "Label5");
-
-    // The picture box frames the scene; the scene itself is what the learner clicks, or reaches by
-    // Tab and presses Space on (Enter there still presses the default button).
-    Picture1 = new QFrame(area);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(PictureBoxRect.toPixels());
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(2);
-    setBackColor(Picture1, QColor(192, 255, 255));
-    Image1 = new ClickablePicture(Picture1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(ImageRect.toPixels());
     Image1->setAccessibleDescription(
         QStringLiteral("During the exercise, click the picture or press Space to see the nouns to use"));
     clearPicture();
-
-    Text1 = new AnswerBox(area);
-    placeControl(Text1, "Text1", AnswerBoxRect, designFont(Face::MsSerif, 12, FontStyle::Bold));
     Text1->setAccessibleName(QStringLiteral("Your sentence"));
     Text1->hide();
     frame.setLegendFocusTarget(Text1);
 
     // The exercise's focus stops first, then the frame's.
-    QWidget* const tabOrder[] = {Comenzar, Siguiente, Solución, Modelo,   Image1,   Plusd1,   Text1,
-                                 Cerrar,   Command6,  Command1, Command2, Command3, Command4, Command5};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setFocusOrder({Comenzar, Siguiente, Solución, Modelo, Image1, Plusd1, Text1, Cerrar, Command6, Command1, Command2,
+                   Command3, Command4, Command5});
 
     connect(Comenzar, &QPushButton::clicked, this, &h02d1::Comenzar_Click);
     connect(Siguiente, &QPushButton::clicked, this, &h02d1::Siguiente_Click);
