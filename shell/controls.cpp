@@ -92,7 +92,7 @@ std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<
     return built;
 }
 
-void setFocusOrder(std::initializer_list<QWidget*> order)
+void setFocusOrder(std::span<QWidget* const> order)
 {
     QWidget* previous = nullptr;
     for (QWidget* w : order) {

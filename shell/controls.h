@@ -51,7 +51,8 @@ struct ControlSpec {
 std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<const ControlSpec> table);
 
 // Tab goes through the controls in this order.
-void setFocusOrder(std::initializer_list<QWidget*> order);
+void setFocusOrder(std::span<QWidget* const> order);
+inline void setFocusOrder(std::initializer_list<QWidget*> order) { setFocusOrder({order.begin(), order.size()}); }
 
 namespace controls {
 [[noreturn]] void wrongKind(const QWidget* control);

@@ -20,11 +20,6 @@ namespace {
 
 const QString RestartCaption = QStringLiteral("&Restart");
 
-QString objectNameOf(const TextPart& part)
-{
-    return part.index < 0 ? QString::fromUtf8(part.name) : arrayName(part.name, part.index);
-}
-
 void setTextColor(AnswerBox* box, const std::optional<QColor>& color)
 {
     if (color)
@@ -41,57 +36,57 @@ int gapCountOf(std::span<const TextPart> text)
 
 GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text,
                              const TwipsRect& next)
-    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), text_(text),
+    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), text_(text), next_(next),
       session_(gapCountOf(text), [this](int gap, const QString& typed) { return accepts(gap, typed); })
 {
-    buildText(text);
-    nameGapsForScreenReaders(text);
-    Command2 = makeButton(client(), "Command2", QStringLiteral("&Next"), next,
-                          designFont(Face::MsSansSerif, 9.75, FontStyle::Bold));
+}
+
+void GapFillWindow::buildText()
+{
+    using K = ControlSpec::Kind;
+    std::vector<ControlSpec> rows;
+    for (const TextPart& part : text_) {
+        ControlSpec row{.kind = K::Label,
+                        .name = part.name,
+                        .index = part.index,
+                        .caption = part.caption,
+                        .rect = part.rect,
+                        .face = Face::MsSerif,
+                        .points = 12,
+                        .alignment = part.alignment};
+        switch (part.kind) {
+        case TextPart::Kind::Heading:
+            row.face = Face::Arial;
+            break;
+        case TextPart::Kind::Piece:
+            row.look = LabelLook::Bordered;
+            row.back = QColor(255, 255, 255);
+            break;
+        case TextPart::Kind::Gap:
+            row.kind = K::AnswerBox;
+            row.back = part.look->openBack;
+            // A solved gap is disabled but keeps its text colour, readable rather than greyed.
+            row.fore = SystemColor::WindowText;
+            row.into = into<&GapFillWindow::Text1>;
+            break;
+        case TextPart::Kind::Box:
+            row.kind = K::AnswerBox;
+            row.back = SystemColor::WindowBackground;
+            row.into = part.into;
+            break;
+        }
+        rows.push_back(row);
+    }
+    rows.push_back({.kind = K::Button,
+                    .name = "Command2",
+                    .caption = "&Next",
+                    .rect = next_,
+                    .into = into<&GapFillWindow::Command2>});
+    buildControls(this, client(), rows);
+    nameGapsForScreenReaders(text_);
     Command2->setEnabled(false);
     setDefaultButton(Command2);
     connectHandlers();
-}
-
-void GapFillWindow::buildText(std::span<const TextPart> text)
-{
-    const QFont pieceFont = designFont(Face::MsSerif, 12, FontStyle::Bold);
-    const QFont headingFont = designFont(Face::Arial, 12, FontStyle::Bold);
-    for (const TextPart& part : text) {
-        const QString caption = QString::fromUtf8(part.caption);
-        QWidget* control = nullptr;
-        switch (part.kind) {
-        case TextPart::Kind::Heading:
-            control = makeLabel(client(), part.name, caption, part.rect, headingFont, part.alignment);
-            break;
-        case TextPart::Kind::Piece:
-            control =
-                makeLabel(client(), part.name, caption, part.rect, pieceFont, part.alignment, LabelLook::Bordered);
-            setBackColor(control, QColor(255, 255, 255));
-            break;
-        case TextPart::Kind::Gap:
-        case TextPart::Kind::Box: {
-            auto* box = new AnswerBox(client());
-            box->setGeometry(part.rect.toPixels());
-            box->setFont(pieceFont);
-            box->setAlignment(part.alignment | Qt::AlignVCenter);
-            box->setText(caption);
-            if (part.kind == TextPart::Kind::Box) {
-                setBackColor(box, SystemColor::WindowBackground);
-            } else {
-                setBackColor(box, part.look->openBack);
-                // A solved gap is disabled but keeps its text colour, readable rather than greyed.
-                setForeColor(box, box->palette().color(QPalette::Active, QPalette::Text));
-                if (Text1.size() <= size_t(part.index))
-                    Text1.resize(part.index + 1);
-                Text1[part.index] = box;
-            }
-            control = box;
-            break;
-        }
-        }
-        control->setObjectName(objectNameOf(part));
-    }
 }
 
 // A screen reader names each gap and reads the text around it.
@@ -130,16 +125,9 @@ const TextPart& GapFillWindow::partOf(int gap) const
 
 void GapFillWindow::setFocusStops(std::initializer_list<QWidget*> afterGaps)
 {
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* w) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    };
-    for (AnswerBox* gap : Text1)
-        chain(gap);
-    for (QWidget* w : afterGaps)
-        chain(w);
+    std::vector<QWidget*> order(Text1.begin(), Text1.end());
+    order.insert(order.end(), afterGaps.begin(), afterGaps.end());
+    setFocusOrder(order);
 }
 
 void GapFillWindow::Text1_GotFocus(int gap)

@@ -3,6 +3,7 @@
 // gaps between them, each gap checked on its own when it is left or Next is pressed. The window
 // keeps the widgets, the focus handling and the messages; its session keeps the run.
 #include "exercises/gapfill/gapfillsession.h"
+#include "shell/controls.h"
 #include "shell/frame.h"
 
 #include <QColor>
@@ -30,7 +31,8 @@ struct TextPart {
     const char* caption;
     TwipsRect rect;
     Qt::Alignment alignment;
-    const GapLook* look = nullptr;  // gaps only
+    const GapLook* look = nullptr;     // gaps only
+    ControlSpec::Bind into = nullptr;  // a box's member of its window; the gaps go into Text1
 };
 
 class GapFillWindow : public Form {
@@ -54,6 +56,9 @@ public:
 
 protected:
     GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text, const TwipsRect& next);
+    // Builds the exercise text and Next and connects them. The exercise's constructor calls it
+    // first, so that a row's control can go into a member of the exercise's own.
+    void buildText();
 
     // The gaps first, in gap order, then the other focus stops in the order given.
     void setFocusStops(std::initializer_list<QWidget*> afterGaps);
@@ -79,6 +84,7 @@ private:
     void dropPendingPress(QWidget* target);
 
     std::span<const TextPart> text_;  // the window's design table, which outlives it
+    TwipsRect next_;
     GapFillSession session_;
     // Set while a check runs: the focus moves it makes itself are not the learner's.
     bool checking_ = false;

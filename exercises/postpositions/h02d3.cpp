@@ -73,7 +73,6 @@ const TextPart Text[] = {
     {K::Piece, "Label1", 17, "van.", {3960, 4440, 615, 375}, Centre},
 };
 
-
 }
 
 QString h02d3::howToText() { return howto::startText3() + NewLine + NewLine + howto::keyboardText(); }
@@ -84,6 +83,7 @@ h02d3::h02d3()
       Command7(frame.gotoButtons[2]), Command10(frame.gotoButtons[3]), Command8(frame.gotoButtons[4]),
       Command9(frame.charButton)
 {
+    buildText();
     setObjectName(QStringLiteral("h02d3"));
     applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
     Command4->setEnabled(false);

@@ -48,7 +48,7 @@ const TextPart Text[] = {
     {K::Gap, "Text1", 3, "", {1560, 1680, 495, 405}, Left, &Verbal},
     {K::Piece, "Label1", 5, ".  Te beszél", {2040, 1680, 1455, 375}, Right},
     {K::Gap, "Text1", 4, "", {3480, 1680, 495, 405}, Left, &Verbal},
-    {K::Box, "Text2", -1, CompoundStem, {3960, 1680, 975, 405}, Right},
+    {K::Box, "Text2", -1, CompoundStem, {3960, 1680, 975, 405}, Right, nullptr, into<&h02d4::Text2>},
     {K::Gap, "Text1", 5, "", {4920, 1680, 495, 405}, Left, &Adverbial},
     {K::Piece, "Label1", 6, "?  Én csak magyar", {5400, 1680, 2175, 375}, Right},
     {K::Gap, "Text1", 6, "", {7560, 1680, 495, 405}, Left, &Adverbial},
@@ -97,8 +97,9 @@ h02d4::h02d4()
     : GapFillWindow(ExerciseWindow::h02d4, Design, Text, {3840, 4680, 1095, 495}), Command1(frame.start),
       Command3(frame.close), Command4(frame.solution), Command5(frame.gotoButtons[0]), Command6(frame.gotoButtons[1]),
       Command7(frame.gotoButtons[2]), Command8(frame.gotoButtons[3]), Command9(frame.gotoButtons[4]),
-      Command10(frame.charButton), Text2(client()->findChild<AnswerBox*>(QStringLiteral("Text2")))
+      Command10(frame.charButton)
 {
+    buildText();
     setObjectName(QStringLiteral("h02d4"));
     applyDesign({.rect = {2100, 2010, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(224, 224, 224)});
     Command4->setEnabled(false);

@@ -66,6 +66,7 @@ class ThreeGaps : public GapFillWindow {
 public:
     ThreeGaps() : GapFillWindow(ExerciseWindow::h02d3, Design, Text, {3720, 4920, 1215, 495})
     {
+        buildText();
         setObjectName(QStringLiteral("ThreeGaps"));
         applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}});
         frame.solution->setEnabled(false);
