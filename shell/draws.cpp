@@ -1,28 +1,23 @@
 #include "shell/draws.h"
 
+#include <QRandomGenerator>
+
 #include <chrono>
-#include <cstdint>
+#include <iterator>
 
 namespace {
 
 draws::Source injected;
-std::uint64_t state = 0x9E3779B97F4A7C15ull;
 
-std::uint64_t splitmix64(std::uint64_t x)
-{
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-// The clock reading is mixed into the running state rather than replacing it, so draws
-// within one tick of the clock still differ and a redraw loop ends promptly.
+// Every draw reseeds the generator from the clock. The reading is mixed with what the generator
+// gives before, so draws within one tick of the clock still differ and a redraw loop ends promptly.
 double clockSeeded()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    state = splitmix64(state ^ std::uint64_t(now));
-    return double(state >> 11) * 0x1.0p-53;
+    static QRandomGenerator64 generator;
+    const quint64 mixed = quint64(std::chrono::steady_clock::now().time_since_epoch().count()) ^ generator.generate64();
+    const quint32 seed[] = {quint32(mixed), quint32(mixed >> 32)};
+    generator = QRandomGenerator64(std::begin(seed), std::end(seed));
+    return generator.generateDouble();
 }
 
 }
