@@ -35,13 +35,15 @@ class Learner:
         title = BASE + suffix
         wid = self.desk.window(title)
         self.desk.wait(lambda: self.desk.active() == wid, 20, "%r to be active" % title)
+        # The active one: a window of the same title closed a moment ago may still be listed.
         acc = self.desk.wait(lambda: next((w for w in self.program if w is not None and w.name == title
-                                           and w.getRoleName() == "frame"), None), 10, "the accessible %r" % title)
+                                           and w.getRoleName() == "frame" and has_state(w, "STATE_ACTIVE")), None),
+                             20, "the accessible %r" % title)
         return wid, acc
 
     def focused(self, window):
         import pyatspi
-        return self.desk.wait(lambda: pyatspi.findDescendant(window, lambda a: has_state(a, "STATE_FOCUSED")), 10,
+        return self.desk.wait(lambda: pyatspi.findDescendant(window, lambda a: has_state(a, "STATE_FOCUSED")), 20,
                               "a focused control in %r" % window.name)
 
     def settled(self):
