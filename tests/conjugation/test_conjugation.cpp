@@ -6,6 +6,7 @@
 #include "shell/design.h"
 #include "shell/draws.h"
 #include "shell/module.h"
+#include "tests/conjugation/scripted_items.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -57,25 +58,7 @@ const QStringList EndingKeys = {
     "sz", "sz", "sz", "",   "",   "",   "",   "",   "",   "",   "",   "",
 };
 
-// The draw that gives this item.
-double drawOf(int item) { return (item + 0.5) / 24.0; }
-
-// A fixed order of all 24 items, and a script that also draws the item just done before each new
-// one, so the redraw has to skip it.
-QList<int> permutation()
-{
-    QList<int> items;
-    for (int k = 0; k < 24; ++k)
-        items << (k * 5 + 3) % 24;
-    return items;
-}
-QList<double> scriptWithRepeats(const QList<int>& items)
-{
-    QList<double> script{drawOf(items.first())};
-    for (int k = 1; k < items.size(); ++k)
-        script << drawOf(items[k - 1]) << drawOf(items[k]);
-    return script;
-}
+using scripted::drawOf, scripted::permutation, scripted::scriptWithRepeats;
 
 // Opens the window as the menu does.
 h02d2* openDrill(int variant)

@@ -1,6 +1,7 @@
 // Exercise 2's drill without its window: the items, the answer rule, the draws of a run, its
 // completion and restart.
 #include "exercises/conjugation/conjugation_session.h"
+#include "tests/conjugation/scripted_items.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>
@@ -15,25 +16,7 @@ const QStringList Forms = {"állok", "tanulok", "várok", "beszélek", "sietek",
 const QStringList Pronouns = {"én", "te", "ő"};
 const QStringList PersonNames = {"First person singular", "Second person singular", "Third person singular"};
 
-// The draw that gives this item.
-double drawOf(int item) { return (item + 0.5) / 24.0; }
-
-// A fixed order of all 24 items, and a script that also draws the item just done before each new
-// one, so the redraw has to skip it.
-QList<int> permutation()
-{
-    QList<int> items;
-    for (int k = 0; k < 24; ++k)
-        items << (k * 5 + 3) % 24;
-    return items;
-}
-QList<double> scriptWithRepeats(const QList<int>& items)
-{
-    QList<double> script{drawOf(items.first())};
-    for (int k = 1; k < items.size(); ++k)
-        script << drawOf(items[k - 1]) << drawOf(items[k]);
-    return script;
-}
+using scripted::drawOf, scripted::permutation, scripted::scriptWithRepeats;
 
 int doneCount(const ConjugationSession& drill)
 {
