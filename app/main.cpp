@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     preparePlatform(argc, argv);
     QApplication app(argc, argv);
     const std::unique_ptr<QLocalServer> channel = instance.listen(bringProgramForward);
-    // Looks for its voice only when the first exercise window asks for it.
+    // Knows at once whether it could speak; loads its voice when Read aloud is first ticked.
     SystemSpeech voice;
     speech::setSink(&voice);
     startProgram();

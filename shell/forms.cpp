@@ -10,11 +10,13 @@
 #include <QSignalBlocker>
 
 #include <array>
+#include <utility>
 
 namespace {
 
 std::array<forms::Factory, FormCount> factories;
 std::array<Form*, FormCount> loaded{};
+std::array<Form*, FormCount> prepared{};  // built ahead, not loaded
 std::function<void()> endHandler;
 
 int slot(FormId id) { return int(id); }
@@ -175,9 +177,11 @@ Form* show(FormId id)
 {
     Form* form = loaded[slot(id)];
     if (!form) {
-        if (!factories[slot(id)])
+        form = std::exchange(prepared[slot(id)], nullptr);
+        if (!form && factories[slot(id)])
+            form = factories[slot(id)]();
+        if (!form)
             return nullptr;
-        form = factories[slot(id)]();
         loaded[slot(id)] = form;
         form->Form_Load();
         if (loaded[slot(id)] != form)  // the load unloaded the window again
@@ -185,6 +189,16 @@ Form* show(FormId id)
     }
     form->showForm();
     return form;
+}
+
+void prepare(FormId id)
+{
+    if (loaded[slot(id)] || prepared[slot(id)] || !factories[slot(id)])
+        return;
+    Form* form = factories[slot(id)]();
+    form->ensurePolished();
+    form->winId();
+    prepared[slot(id)] = form;
 }
 
 void unload(Form* form)
@@ -205,6 +219,8 @@ void unloadAll()
 {
     for (Form* form : loaded)
         unload(form);
+    for (Form*& form : prepared)
+        delete std::exchange(form, nullptr);
 }
 
 void endProgram()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -82,6 +83,28 @@ QString informationText()
     return paragraph1 + lineBreak + lineBreak + paragraph2 + lineBreak + lineBreak + paragraph3 + lineBreak
            + QString(49, QLatin1Char(' ')) + maker::Email;
 }
+
+// Once the splash's first frame is on screen, the menu and the background are built, native
+// windows included, so that the timer's tick only loads and shows them.
+class MenuPreparer final : public QObject {
+public:
+    explicit MenuPreparer(QWidget* splash) : QObject(splash) { splash->windowHandle()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // Queued, so the frame is painted first.
+            QTimer::singleShot(0, this, [this] {
+                forms::prepare(FormId::hatter);
+                forms::prepare(FormId::alap);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 }
 
@@ -156,8 +179,10 @@ void sobre::Form_Load()
         Image2->setFocusPolicy(Qt::TabFocus);
     }
     // Timers count from the moment the window exists, as they do in the design.
-    if (AboutSeen == SplashPending)
+    if (AboutSeen == SplashPending) {
         Timer1->start();
+        new MenuPreparer(this);
+    }
     Timer2->start();
 }
 
