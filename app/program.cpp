@@ -4,14 +4,12 @@
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
-#include "pictures/builtin_pictures.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QWidget>
 
 void registerProgramForms()
@@ -28,7 +26,6 @@ void registerProgramForms()
 void startProgram()
 {
     applyProgramLook();
-    QApplication::setWindowIcon(applicationIcon());
     registerProgramForms();
     forms::show(FormId::sobre);
 }

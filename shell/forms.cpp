@@ -197,7 +197,6 @@ void prepare(FormId id)
         return;
     Form* form = factories[slot(id)]();
     form->ensurePolished();
-    form->winId();
     prepared[slot(id)] = form;
 }
 

@@ -86,8 +86,8 @@ Form* find(FormId id);
 template <class T> T* find(FormId id) { return qobject_cast<T*>(find(id)); }
 // Loads the window when it is not loaded, then shows it.
 Form* show(FormId id);
-// Builds the window from its design, native window included, without loading or showing it, so
-// that its next show only loads and shows it. Nothing when it is loaded or built already.
+// Builds the window from its design without loading or showing it, so that its next show only
+// loads and shows it. Nothing when it is loaded or built already.
 void prepare(FormId id);
 void unload(Form* form);
 void unload(FormId id);

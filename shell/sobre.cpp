@@ -9,10 +9,14 @@
 #include "shell/module.h"
 #include "shell/stacking.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -84,26 +88,28 @@ QString informationText()
            + QString(49, QLatin1Char(' ')) + maker::Email;
 }
 
-// Once the splash's first frame is on screen, the menu and the background are built, native
-// windows included, so that the timer's tick only loads and shows them.
-class MenuPreparer final : public QObject {
+// Calls `then` once, after the window's first frame is on screen.
+class AfterFirstFrame final : public QObject {
 public:
-    explicit MenuPreparer(QWidget* splash) : QObject(splash) { splash->windowHandle()->installEventFilter(this); }
+    AfterFirstFrame(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            // Queued, so the frame is painted first.
+        // Queued, so the frame is painted first.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
             QTimer::singleShot(0, this, [this] {
-                forms::prepare(FormId::hatter);
-                forms::prepare(FormId::alap);
-                deleteLater();
+                then_();
+                delete this;
             });
-        }
         return false;
     }
+
+private:
+    std::function<void()> then_;
 };
 
 }
@@ -181,9 +187,18 @@ void sobre::Form_Load()
     // Timers count from the moment the window exists, as they do in the design.
     if (AboutSeen == SplashPending) {
         Timer1->start();
-        new MenuPreparer(this);
+        new AfterFirstFrame(this, [this] { startUpBehind(); });
     }
     Timer2->start();
+}
+
+void sobre::startUpBehind()
+{
+    if (std::exchange(startedUpBehind_, true))
+        return;
+    QApplication::setWindowIcon(applicationIcon());
+    forms::prepare(FormId::hatter);
+    forms::prepare(FormId::alap);
 }
 
 void sobre::Form_Unload() { AboutSeen = SplashOver; }
@@ -202,6 +217,7 @@ void sobre::Timer1_Timer()
     if (forms::inNestedLoop(this))
         return;
     Timer1->stop();
+    startUpBehind();
     forms::show(FormId::alap);
     forms::unload(this);
 }
