@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <utility>
@@ -61,6 +63,45 @@ void forget(Form* form)
     for (QObject* child : form->findChildren<QObject*>())
         child->blockSignals(true);
 }
+
+// The windows an exercise window leads to: the other exercises and the menu.
+constexpr FormId ExerciseTargets[] = {FormId::h02d1, FormId::h02d2, FormId::h02d3, FormId::h02d4, FormId::alap};
+
+// Builds the first of these windows that is neither loaded nor built yet, and the next one in the
+// event loop's next pass, so that input between two is not kept waiting.
+void prepareInTurn()
+{
+    for (FormId id : ExerciseTargets) {
+        if (loaded[slot(id)] || prepared[slot(id)] || !factories[slot(id)])
+            continue;
+        forms::prepare(id);
+        QTimer::singleShot(0, qApp, prepareInTurn);
+        return;
+    }
+}
+
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued, so the frame is painted first.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                delete this;
+            });
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // Every window but the background stays above the background while that is loaded, also where
 // no window can be made topmost (Wayland), so a click on the maximised background never hides the
@@ -176,7 +217,8 @@ Form* find(FormId id) { return loaded[slot(id)]; }
 Form* show(FormId id)
 {
     Form* form = loaded[slot(id)];
-    if (!form) {
+    const bool loading = !form;
+    if (loading) {
         form = std::exchange(prepared[slot(id)], nullptr);
         if (!form && factories[slot(id)])
             form = factories[slot(id)]();
@@ -188,6 +230,10 @@ Form* show(FormId id)
             return nullptr;
     }
     form->showForm();
+    // From an exercise the learner goes on to another one or back to the menu: those are built
+    // while the learner works here, so that the go-to row and Close only load and show them.
+    if (loading && form->exerciseFrame())
+        afterFirstFrame(form, prepareInTurn);
     return form;
 }
 
@@ -198,6 +244,12 @@ void prepare(FormId id)
     Form* form = factories[slot(id)]();
     form->ensurePolished();
     prepared[slot(id)] = form;
+}
+
+void afterFirstFrame(QWidget* window, std::function<void()> then)
+{
+    if (QWindow* handle = window->windowHandle())
+        new AfterFirstFrame(handle, std::move(then));
 }
 
 void unload(Form* form)

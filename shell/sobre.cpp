@@ -13,9 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
-#include <functional>
 #include <utility>
 
 namespace {
@@ -87,30 +85,6 @@ QString informationText()
     return paragraph1 + lineBreak + lineBreak + paragraph2 + lineBreak + lineBreak + paragraph3 + lineBreak
            + QString(49, QLatin1Char(' ')) + maker::Email;
 }
-
-// Calls `then` once, after the window's first frame is on screen.
-class AfterFirstFrame final : public QObject {
-public:
-    AfterFirstFrame(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
-    {
-        window->windowHandle()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Queued, so the frame is painted first.
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QTimer::singleShot(0, this, [this] {
-                then_();
-                delete this;
-            });
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
 
 }
 
@@ -187,7 +161,7 @@ void sobre::Form_Load()
     // Timers count from the moment the window exists, as they do in the design.
     if (AboutSeen == SplashPending) {
         Timer1->start();
-        new AfterFirstFrame(this, [this] { startUpBehind(); });
+        forms::afterFirstFrame(this, [this] { startUpBehind(); });
     }
     Timer2->start();
 }
