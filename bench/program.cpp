@@ -83,15 +83,16 @@ int driveProgram()
     printMemory("menu");
 
     // Every window once: the about box, then each exercise (2/a and 2/b from elsewhere, as the
-    // exercise-2 window switches between them itself), and back to the menu.
+    // exercise-2 window switches between them itself), and back to the menu from exercise 1, as
+    // the navigations below end, so both leave the same windows built ahead.
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
     Form* about = shownForm(FormId::sobre);
     timeNavigation(buttonNamed(about, QStringLiteral("OK")), [menu] { return menu; });
-    Form* at = go(menu, QStringLiteral("Exercise 1"), FormId::h02d1);
-    at = go(at, QStringLiteral("Go to exercise 2a"), FormId::h02d2);
-    at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
+    Form* at = go(menu, QStringLiteral("Exercise 4"), FormId::h02d4);
     at = go(at, QStringLiteral("Go to exercise 2b"), FormId::h02d2);
-    at = go(at, QStringLiteral("Go to exercise 4"), FormId::h02d4);
+    at = go(at, QStringLiteral("Go to exercise 3"), FormId::h02d3);
+    at = go(at, QStringLiteral("Go to exercise 2a"), FormId::h02d2);
+    at = go(at, QStringLiteral("Go to exercise 1"), FormId::h02d1);
     menu = go(at, QStringLiteral("Close"), FormId::alap);
     printMemory("visited");
 
