@@ -210,7 +210,11 @@ void Form::closeEvent(QCloseEvent* event)
 
 namespace forms {
 
-void registerForm(FormId id, Factory factory) { factories[slot(id)] = std::move(factory); }
+void registerForm(FormId id, Factory factory)
+{
+    factories[slot(id)] = std::move(factory);
+    delete std::exchange(prepared[slot(id)], nullptr);  // built by the factory replaced
+}
 
 Form* find(FormId id) { return loaded[slot(id)]; }
 
