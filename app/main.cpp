@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     preparePlatform(argc, argv);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     instance.setActivationHandler(bringProgramForward);
-    // Looks for its voice only when the first exercise window asks for it.
+    // Knows at once whether it could speak; loads its voice when Read aloud is first ticked.
     SystemSpeech voice;
     speech::setSink(&voice);
     startProgram();

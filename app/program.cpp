@@ -11,7 +11,6 @@
 #include "shell/stacking.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QWidget>
 
 void registerProgramForms()
@@ -25,7 +24,6 @@ void registerProgramForms()
 void startProgram()
 {
     applyProgramLook();
-    QApplication::setWindowIcon(applicationIcon());
     registerProgramForms();
     forms::show(FormId::sobre);
 }

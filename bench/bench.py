@@ -14,10 +14,12 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
-from xdesktop import BASE as MENU, SPLASH, Desktop
+from xdesktop import BASE as MENU, BACKGROUND, SPLASH, Desktop
 FLOOR_SPLASH = "Floor splash"
 FLOOR = "Floor"
+HOW_TO = MENU + "     How to ..."
 SPLASH_MS = 800
 FRAME_MS = 16
 
@@ -35,7 +37,10 @@ def figures(cmd, env):
             ms, _, title = rest.partition(" ")
             values.setdefault("map:" + title, float(ms))
         elif rest:
-            values[kind] = float(rest)
+            try:
+                values[kind] = float(rest)
+            except ValueError:  # the program's own output
+                pass
     for line in out.stderr.splitlines():
         if not line.startswith("QStandardPaths"):
             sys.stderr.write(line + "\n")
@@ -63,6 +68,8 @@ def machine():
 
 
 class Row:
+    """A figure: which run kind and value the program's samples come from, and the floor's."""
+
     def __init__(self, label, unit, program, floor=None, target=None):
         self.label, self.unit, self.program, self.floor, self.target = label, unit, program, floor, target
 
@@ -85,36 +92,118 @@ def summary(values, unit):
     return "%s (%s–%s)" % (fmt % m, fmt % (min(values) * scale), fmt % (max(values) * scale))
 
 
-def table(rows):
-    lines = ["| figure | median (min–max) | floor | ratio | target | holds |",
-             "| --- | --- | --- | --- | --- | --- |"]
+def table(rows, runs):
+    """One line a figure: on all cores, then on two, each with its floor and ratio."""
+    lines = ["| figure | median (min–max) | floor | ratio | on 2 cores | floor | ratio | target | holds |",
+             "| --- | --- | --- | --- | --- | --- | --- | --- | --- |"]
     for r in rows:
         unit = "MiB" if r.unit == "MiB*" else r.unit
-        p = statistics.median(r.program) if r.program else None
-        f = statistics.median(r.floor) if r.floor else None
-        ratio = "%.2f×" % (p / f) if p is not None and f else "—"
-        target, holds = "—", "—"
-        if r.target and p is not None:
-            target = r.target[0]
-            holds = "yes" if r.target[1](p, f) else "**no**"
-        lines.append("| %s %s | %s | %s | %s | %s | %s |" % (
-            r.label, "(%s)" % unit, summary(r.program, r.unit), summary(r.floor, r.unit) if r.floor else "—",
-            ratio, target, holds))
+        cells, holds = [], []
+        for cores in runs:
+            program = r.program(runs[cores])
+            floor = r.floor(runs[cores]) if r.floor else []
+            p = statistics.median(program) if program else None
+            f = statistics.median(floor) if floor else None
+            cells += [summary(program, r.unit), summary(floor, r.unit) if r.floor else "—",
+                      "%.2f×" % (p / f) if p is not None and f else "—"]
+            if r.target:
+                holds.append("n/a" if p is None else "yes" if r.target[1](p, f) else "**no**")
+        lines.append("| %s (%s) | %s | %s | %s |" % (r.label, unit, " | ".join(cells), r.target[0] if r.target else "—",
+                                                       " / ".join(holds) if holds else "—"))
     return "\n".join(lines)
 
 
-def main():
-    build = os.path.abspath(sys.argv[1])
-    startups = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-    drives = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+def values(kind, key):
+    return lambda runs: [r[key] for r in runs[kind] if key in r]
+
+
+def difference(kind, later, earlier):
+    return lambda runs: [r[later] - r[earlier] for r in runs[kind] if later in r and earlier in r]
+
+
+def less_splash(kind, key):
+    return lambda runs: [r[key] - SPLASH_MS for r in runs[kind] if key in r]
+
+
+def same(samples):
+    return lambda runs: samples
+
+
+class SoundServer:
+    """A PulseAudio of the desktop's own, in its runtime folder, playing into a null sink whose
+    monitor the benchmark records."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+
+    def __enter__(self):
+        if not shutil.which("pulseaudio"):
+            raise SystemExit("missing pulseaudio")
+        env = dict(os.environ, HOME=self.desktop.runtime)
+        self.server = self.desktop.processes.start(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "-L", "module-native-protocol-unix", "-L", "module-null-sink sink_name=rec"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = os.path.join(self.desktop.runtime, "pulse", "native")
+        Desktop.wait(lambda: os.path.exists(socket) or self.server.poll() is not None, 10, "the sound server")
+        if self.server.poll() is not None:
+            raise SystemExit("pulseaudio did not start (exit code %s)" % self.server.poll())
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        self.server.wait()
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + list(args), check=True, capture_output=True)
+
+
+def second_starts(desktop, tessora, probe, floor, env, count):
+    """A second start of the program, timed until that process has ended, in each state the running
+    copy can be in; the floor is the program started for its version alone, which opens no display
+    and asks no running copy."""
+    running = desktop.processes.start([tessora], env=env)
+    menu = desktop.window(MENU, timeout=20)
+    background = desktop.window(BACKGROUND)
+    cover = desktop.processes.start([floor], env=env)
+    covering = desktop.window(FLOOR)
+    xdotool("windowminimize", "--sync", covering)
+
+    def timed(prepare=lambda: None):
+        samples = []
+        for i in range(count):
+            prepare()
+            time.sleep(0.2)
+            exit_ms = figures([probe, "--", tessora], env).get("exit")
+            if exit_ms is not None:
+                samples.append(exit_ms)
+        return samples
+
+    def minimise():
+        for w in (menu, background):
+            xdotool("windowminimize", "--sync", w)
+
+    results = {"visible": timed(), "minimised": timed(minimise),
+               "covered by another window": timed(lambda: xdotool("windowactivate", "--sync", covering))}
+    xdotool("windowactivate", "--sync", menu)
+    desktop.keys("alt+h", "h")
+    desktop.window(HOW_TO)
+    results["inside a message box"] = timed()
+    for p in (cover, running):
+        p.terminate()
+        p.wait()
+    results["floor"] = [v for v in (figures([probe, "--", tessora, "--version"], env).get("exit")
+                                    for i in range(count)) if v is not None]
+    return results
+
+
+def run_all(build, startups, drives, starts):
     tessora = os.path.join(build, "app", "tessora")
     probe, floor, program = (os.path.join(build, "bench", n) for n in ("bench_probe", "bench_floor", "bench_program"))
-    for tool in ("strip", "Xvfb", "openbox"):
-        if not shutil.which(tool):
-            raise SystemExit("missing " + tool)
-
-    runs = {k: [] for k in ("outside", "outside_floor", "startup", "startup_floor", "drive", "drive_floor", "speech")}
-    with Desktop():
+    runs = {k: [] for k in ("outside", "outside_floor", "startup", "startup_floor", "drive", "drive_floor", "speech",
+                            "speech_floor")}
+    with Desktop() as desktop, SoundServer(desktop):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         # Program and floor take turns, so a slow spell of the machine hits both.
         for i in range(startups):
@@ -126,54 +215,84 @@ def main():
             runs["drive"].append(figures([program, "drive"], env))
             runs["drive_floor"].append(figures([program, "floor-drive"], env))
             runs["speech"].append(figures([program, "speech"], env))
+            runs["speech_floor"].append(figures([program, "floor-speech"], env))
+        runs["second"] = second_starts(desktop, tessora, probe, floor, env, starts)
+    return runs
 
-    def values(kind, key):
-        return [r[key] for r in runs[kind] if key in r]
 
-    def difference(kind, later, earlier, offset=0):
-        return [r[later] - r[earlier] - offset for r in runs[kind] if later in r and earlier in r]
+def main():
+    build = os.path.abspath(sys.argv[1])
+    startups = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    drives = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    tessora = os.path.join(build, "app", "tessora")
+    for tool in ("strip", "Xvfb", "openbox", "xdotool"):
+        if not shutil.which(tool):
+            raise SystemExit("missing " + tool)
+
+    # Every figure on all the machine's cores, and again with the desktop, the sound server and the
+    # programs on two of them, as on a small laptop.
+    everything = os.sched_getaffinity(0)
+    runs = {}
+    for name, cores in (("all", everything), ("two", set(sorted(everything)[:2]))):
+        os.sched_setaffinity(0, cores)
+        try:
+            runs[name] = run_all(build, startups, drives, startups)
+        finally:
+            os.sched_setaffinity(0, everything)
 
     frame = at_most(FRAME_MS, "%d ms (one frame)" % FRAME_MS)
+    second = lambda state: lambda runs: runs["second"][state]
     rows = [
         Row("start → splash shown", "ms", values("outside", "map:" + SPLASH),
             values("outside_floor", "map:" + FLOOR_SPLASH), ratio_at_most(1.25)),
         Row("start → splash first painted frame", "ms", values("startup", "start.painted"),
             values("startup_floor", "start.painted")),
-        Row("splash shown → menu shown, minus the 800 ms asked", "ms",
-            difference("outside", "map:" + MENU, "map:" + SPLASH, SPLASH_MS),
-            difference("outside_floor", "map:" + FLOOR, "map:" + FLOOR_SPLASH, SPLASH_MS)),
+        Row("start → menu shown, less the 800 ms asked", "ms", less_splash("outside", "map:" + MENU),
+            less_splash("outside_floor", "map:" + FLOOR), ratio_at_most(1.1)),
         Row("splash timer tick → menu painted", "ms", values("startup", "menu.after_timer"),
             values("startup_floor", "menu.after_timer")),
         Row("navigation: click → target shown, source gone", "ms", values("drive", "nav.shown"),
-            values("drive_floor", "nav.shown"), frame),
+            values("drive_floor", "nav.shown")),
         Row("navigation: click → target painted", "ms", values("drive", "nav.painted"),
-            values("drive_floor", "nav.painted"), frame),
+            values("drive_floor", "nav.painted"), ratio_at_most(1.15)),
         Row("answer check: Enter, wrong → message box painted", "ms", values("drive", "check.wrong"),
             values("drive_floor", "check.wrong"), frame),
         Row("answer check: Enter, right → gap solved, focus moved, painted", "ms",
             values("drive", "check.right.painted"), values("drive_floor", "check.right.painted"), frame),
         # Its floor column is the same check with Read aloud unticked, in the same runs.
-        Row("answer check, Read aloud ticked (floor: unticked): Enter, right → gap solved, focus moved, painted", "ms",
+        Row("answer check, Read aloud ticked (floor: unticked): Enter, right → painted", "ms",
             values("speech", "check.right.painted.read_aloud"), values("speech", "check.right.painted.silent"), frame),
-        Row("read aloud: Enter, right → the word's first sound handed to the sound output", "ms",
+        Row("Read aloud: Enter, right → the word's first sound written to the sound server", "ms",
             values("speech", "speech.start")),
+        Row("Read aloud: Enter, right → the word's first sound played by the sound server (floor: a bare "
+            "client's tone)", "ms", values("speech", "speech.heard"), values("speech_floor", "speech.heard"),
+            ratio_at_most(1.3)),
         Row("answer check: Enter after a 1 MB paste → message box painted", "ms", values("drive", "check.paste_1mb"),
             values("drive_floor", "check.paste_1mb"), frame),
         Row("mapped key → letter painted in the box", "ms", values("drive", "key.painted"),
             values("drive_floor", "key.painted")),
-        Row("resident memory after the menu is shown", "MiB", values("outside", "rss"),
-            values("outside_floor", "rss"), ratio_at_most(1.3)),
-        Row("resident memory after visiting every window", "MiB", values("drive", "rss.visited"),
-            values("drive_floor", "rss.visited")),
-        Row("resident memory growth over 200 navigations", "MiB", difference("drive", "rss.navigated", "rss.visited"),
+        Row("resident memory (RSS) with the menu shown", "MiB", values("outside", "rss"),
+            values("outside_floor", "rss"), ratio_at_most(1.1)),
+        Row("proportional memory (PSS) with the menu shown", "MiB", values("outside", "pss"),
+            values("outside_floor", "pss")),
+        Row("RSS after visiting every window", "MiB", values("drive", "rss.visited"),
+            values("drive_floor", "rss.visited"), ratio_at_most(1.15)),
+        Row("PSS after visiting every window", "MiB", values("drive", "pss.visited"),
+            values("drive_floor", "pss.visited")),
+        Row("RSS growth over 200 navigations", "MiB", difference("drive", "rss.navigated", "rss.visited"),
             difference("drive_floor", "rss.navigated", "rss.visited"), at_most(1024, "1 MiB")),
         Row("heap in use growth over 200 navigations", "MiB", difference("drive", "heap.navigated", "heap.visited"),
             difference("drive_floor", "heap.navigated", "heap.visited")),
-        Row("stripped executable, pictures inside", "MiB*", [stripped_size(tessora)], [stripped_size(floor)]),
+    ] + [Row("second start, the running copy %s → second process ended (floor: `--version`)" % state, "ms",
+             second(state), second("floor"), at_most(50, "50 ms"))
+         for state in ("visible", "minimised", "covered by another window", "inside a message box")] + [
+        Row("stripped executable, pictures inside", "MiB*", same([stripped_size(tessora)]),
+            same([stripped_size(os.path.join(build, "bench", "bench_floor"))])),
     ]
     print("Machine: " + machine())
-    print("Runs: %d start-ups and %d in-process drives of each program\n" % (startups, drives))
-    print(table(rows))
+    print("Runs: %d start-ups, %d in-process drives of each program and %d second starts in each state; "
+          "on all %d cores and on 2 (taskset)\n" % (startups, drives, startups, len(everything)))
+    print(table(rows, runs))
 
 
 if __name__ == "__main__":

@@ -36,13 +36,14 @@ qint64 processStartNs()
     return t0 ? std::atoll(t0) : ProcessEnteredNs;
 }
 
-long rssKiB()
+// A "Name: <KiB> kB" line of one of the process's own files in /proc.
+long procKiB(const char* file, const std::string& name)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(std::string("/proc/self/") + file);
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(name, 0) == 0)
+            return std::atol(line.c_str() + name.size());
     return -1;
 }
 
@@ -73,7 +74,8 @@ void printMedian(const char* figure, std::vector<double> samples)
 void printMemory(const char* figure)
 {
     bench()->idle(500);
-    print((std::string("rss.") + figure).c_str(), rssKiB());
+    print((std::string("rss.") + figure).c_str(), procKiB("status", "VmRSS:"));
+    print((std::string("pss.") + figure).c_str(), procKiB("smaps_rollup", "Pss:"));
     print((std::string("heap.") + figure).c_str(), heapInUseKiB());
 }
 

@@ -24,7 +24,8 @@ double ms(qint64 ns);
 void print(const char* figure, double value);
 // Samples of -1 are runs that did not reach their outcome; they are left out.
 void printMedian(const char* figure, std::vector<double> samples);
-// The resident memory and the heap in use, as "rss.<figure>" and "heap.<figure>", once idle.
+// The resident and proportional memory and the heap in use, as "rss.<figure>", "pss.<figure>" and
+// "heap.<figure>", once idle.
 void printMemory(const char* figure);
 
 // Every event passes through notify: it notes when a widget's paint reached the window system and

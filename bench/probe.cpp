@@ -1,11 +1,12 @@
 // Starts a program and watches it from outside, as the X server sees it: when each of its
-// top-level windows is mapped, and its resident memory once a given window has been up a while.
+// top-level windows is mapped, its memory once a given window has been up a while, and when it
+// ended.
 //
 //   bench_probe [--until TITLE] [--settle MS] [--timeout MS] -- PROGRAM [ARGS...]
 //
-// Prints "map <ms since start> <title>" per window mapped and, with --until, "rss <KiB>" once the
-// window titled TITLE has been mapped for MS milliseconds; then ends the program. Without --until
-// it waits for the program to end by itself. The program finds its start time in BENCH_T0_NS
+// Prints "map <ms since start> <title>" per window mapped and, with --until, "rss <KiB>" and
+// "pss <KiB>" once the window titled TITLE has been mapped for MS milliseconds; then ends the
+// program. Without --until it waits for the program to end by itself and prints "exit <ms>". The program finds its start time in BENCH_T0_NS
 // (CLOCK_MONOTONIC), so it can time its own steps against the same origin.
 #include <xcb/xcb.h>
 
@@ -18,6 +19,7 @@
 #include <set>
 #include <signal.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -48,13 +50,14 @@ std::string property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_a
     return value;
 }
 
-long rssKiB(pid_t pid)
+// A "Name: <KiB> kB" line of one of the process's files in /proc.
+long procKiB(pid_t pid, const char* file, const std::string& name)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(name, 0) == 0)
+            return std::atol(line.c_str() + name.size());
     return -1;
 }
 
@@ -140,11 +143,14 @@ int main(int argc, char* argv[])
     long long settleAt = -1;
     int status = 0;
     bool ended = false;
-    pollfd pfd{xcb_get_file_descriptor(c), POLLIN, 0};
+    // The child's end wakes the loop as an X event does, so it is timed as closely.
+    pollfd pfds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {int(syscall(SYS_pidfd_open, pid, 0)), POLLIN, 0}};
     while (!ended) {
         const long long now = nowNs();
         if (settleAt >= 0 && now >= settleAt) {
-            std::printf("rss %ld\n", rssKiB(pid));
+            // The resident set counts every shared library page in full; the proportional set
+            // shares each page among the processes that map it.
+            std::printf("rss %ld\npss %ld\n", procKiB(pid, "status", "VmRSS:"), procKiB(pid, "smaps_rollup", "Pss:"));
             endChild(pid);
             ended = true;
             break;
@@ -155,11 +161,12 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::printf("exit %.3f\n", (nowNs() - t0) / 1e6);
             ended = true;
             break;
         }
         const long long next = settleAt >= 0 ? settleAt : deadline;
-        poll(&pfd, 1, int(std::min<long long>((next - now) / 1000000 + 1, 20)));
+        poll(pfds, pfds[1].fd >= 0 ? 2 : 1, int(std::min<long long>((next - now) / 1000000 + 1, 20)));
         while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
             const long long at = nowNs();
             xcb_window_t w = XCB_WINDOW_NONE;
@@ -183,6 +190,8 @@ int main(int argc, char* argv[])
                 settleAt = at + settleMs * 1000000LL;
         }
     }
+    if (pfds[1].fd >= 0)
+        close(pfds[1].fd);
     xcb_disconnect(c);
     if (until.empty() && WIFEXITED(status))
         return WEXITSTATUS(status);

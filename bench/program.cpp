@@ -2,29 +2,34 @@
 // start-up, navigation, answer checks and typing, with the resident memory along the way. The
 // floor modes time the same steps on the floor windows, a bare Qt program.
 //
-//   bench_program startup | drive | speech | floor-startup | floor-drive
+//   bench_program startup | drive | speech | floor-startup | floor-drive | floor-speech
 //
 // Each mode is one driver below; the harness (harness.h) times its steps and prints its figures.
 #include "app/program.h"
-#include "exercises/registry.h"
 #include "floorwindow.h"
 #include "harness.h"
 #include "input/answerbox.h"
+#include "shell/exercises.h"
 #include "shell/forms.h"
 #include "shell/module.h"
 #include "shell/speech.h"
+#include "soundmonitor.h"
 #include "speech/systemspeech.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <pulse/simple.h>
+
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -54,9 +59,42 @@ Form* go(Form* from, const QString& button, FormId target)
     return shown;
 }
 
+// The exercise with this caption in the table of exercises ("&3").
+const ExerciseEntry& exercise(const char* caption)
+{
+    for (const ExerciseEntry& e : exercises::all())
+        if (qstrcmp(e.caption, caption) == 0)
+            return e;
+    std::fprintf(stderr, "no exercise %s\n", caption);
+    std::exit(1);
+}
+
+QString number(const ExerciseEntry& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')); }
+
+// From the menu, or from an exercise's go-to row, to the exercise with this caption.
+Form* openFromMenu(Form* menu, const char* caption)
+{
+    const ExerciseEntry& e = exercise(caption);
+    return go(menu, QStringLiteral("Exercise ") + number(e), e.window);
+}
+Form* goTo(Form* from, const char* caption)
+{
+    const ExerciseEntry& e = exercise(caption);
+    return go(from, QStringLiteral("Go to exercise ") + number(e), e.window);
+}
+
+// The program as main() starts it, with its voice.
+SystemSpeech& startLikeMain()
+{
+    static SystemSpeech voice;
+    speech::setSink(&voice);
+    startProgram();
+    return voice;
+}
+
 int startupProgram()
 {
-    startProgram();
+    startLikeMain();
     QWidget* splash = forms::find(FormId::sobre);
     startup(splash, splash->findChild<QTimer*>(QStringLiteral("Timer1")), [] { return forms::find(FormId::alap); });
     return 0;
@@ -64,39 +102,34 @@ int startupProgram()
 
 int driveProgram()
 {
-    startProgram();
+    startLikeMain();
     bench()->waitFor([] { return painted(forms::find(FormId::alap)); }, 10000);
     Form* menu = shownForm(FormId::alap);
     printMemory("menu");
 
     // Every window once: the about box, then each exercise (2/a and 2/b from elsewhere, as the
-    // exercise-2 window switches between them itself), and back to the menu.
+    // exercise-2 window switches between them itself), and back to the menu from exercise 1, as
+    // the navigations below end, so both leave the same windows built ahead.
     menu->findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
     Form* about = shownForm(FormId::sobre);
     timeNavigation(buttonNamed(about, QStringLiteral("OK")), [menu] { return menu; });
-    Form* at = go(menu, QStringLiteral("Exercise 1"), ExerciseWindow::h02d1);
-    at = go(at, QStringLiteral("Go to exercise 2a"), ExerciseWindow::h02d2);
-    at = go(at, QStringLiteral("Go to exercise 3"), ExerciseWindow::h02d3);
-    at = go(at, QStringLiteral("Go to exercise 2b"), ExerciseWindow::h02d2);
-    at = go(at, QStringLiteral("Go to exercise 4"), ExerciseWindow::h02d4);
+    Form* at = openFromMenu(menu, "&4");
+    at = goTo(at, "2&b");
+    at = goTo(at, "&3");
+    at = goTo(at, "2&a");
+    at = goTo(at, "&1");
     menu = go(at, QStringLiteral("Close"), FormId::alap);
     printMemory("visited");
 
-    const struct {
-        const char* button;
-        FormId target;
-    } cycle[] = {{"Go to exercise 2a", ExerciseWindow::h02d2},
-                 {"Go to exercise 3", ExerciseWindow::h02d3},
-                 {"Go to exercise 4", ExerciseWindow::h02d4},
-                 {"Go to exercise 2b", ExerciseWindow::h02d2},
-                 {"Go to exercise 1", ExerciseWindow::h02d1}};
+    // Round the go-to rows: 1 -> 2/a -> 3 -> 4 -> 2/b -> 1 ...
+    const char* const cycle[] = {"2&a", "&3", "&4", "2&b", "&1"};
     std::vector<double> shown, paint;
-    at = go(menu, QStringLiteral("Exercise 1"), ExerciseWindow::h02d1);
+    at = openFromMenu(menu, "&1");
     for (int i = 0; i < 200; ++i) {
-        const auto& step = cycle[i % 5];
-        const FormId target = step.target;
-        const Timed t =
-            timeNavigation(buttonNamed(at, QString::fromLatin1(step.button)), [target] { return forms::find(target); });
+        const ExerciseEntry& step = exercise(cycle[i % 5]);
+        const FormId target = step.window;
+        const Timed t = timeNavigation(buttonNamed(at, QStringLiteral("Go to exercise ") + number(step)),
+                                       [target] { return forms::find(target); });
         shown.push_back(t.doneMs);
         paint.push_back(t.paintedMs);
         at = forms::find(target);
@@ -108,10 +141,10 @@ int driveProgram()
     printMemory("navigated");
 
     // Exercise 3 in a fresh window for every round; its first gap answers "fent".
-    at = go(menu, QStringLiteral("Exercise 3"), ExerciseWindow::h02d3);
+    at = openFromMenu(menu, "&3");
     auto freshGap = [&]() -> QLineEdit* {
-        at = go(at, QStringLiteral("Go to exercise 4"), ExerciseWindow::h02d4);
-        at = go(at, QStringLiteral("Go to exercise 3"), ExerciseWindow::h02d3);
+        at = goTo(at, "&4");
+        at = goTo(at, "&3");
         if (QPushButton* start = buttonNamed(at, QStringLiteral("Start")); start && start->isEnabled())
             QTest::mouseClick(start, Qt::LeftButton);
         AnswerBox* gap = at->findChild<AnswerBox*>(QStringLiteral("Text1(0)"));
@@ -127,48 +160,48 @@ int driveProgram()
 
 // --- Read aloud -------------------------------------------------------------------------------
 
-// The benchmark's desktop has no sound device: this output takes the samples at once, so the
-// figure ends where the sound server's own latency would begin.
-class DiscardingOutput final : public SoundOutput {
-public:
-    bool write(const short*, int) override { return true; }
-    void discard() override {}
-    void finish() override {}
-};
+// Between two rounds the last sound has ended, so the next one is heard as new.
+void waitForQuiet(const SoundMonitor& monitor)
+{
+    bench()->waitFor([&] { return monitor.quietFor(100); }, 3000);
+}
 
 // A right answer in gap 0 of a fresh exercise 3, Read aloud unticked and ticked in turn: Enter
 // until the gap is solved, the focus moved and that painted, and with the item ticked Enter
-// until the word's first sound went to the output.
+// until the word's first sound went to the sound server and until the server played it.
 int driveSpeech()
 {
+    SoundMonitor monitor;
+    if (!monitor.recording())
+        return 1;
     std::atomic<qint64> firstSound{-1};
-    SystemSpeech voice([](int, QString*) { return std::make_unique<DiscardingOutput>(); });
+    SystemSpeech& voice = startLikeMain();
     voice.setOnSpeechStarted([&] {
         qint64 none = -1;
         firstSound.compare_exchange_strong(none, nowNs());
     });
-    speech::setSink(&voice);
-    startProgram();
     bench()->waitFor([] { return painted(forms::find(FormId::alap)); }, 10000);
-    Form* at = go(shownForm(FormId::alap), QStringLiteral("Exercise 3"), ExerciseWindow::h02d3);
+    Form* at = openFromMenu(shownForm(FormId::alap), "&3");
     auto item = [&] { return at->findChild<QAction*>(QStringLiteral("mnuReadAloud")); };
-    if (bench()->waitFor([&] { return item()->isEnabled(); }, 5000) < 0) {
-        std::fprintf(stderr, "Read aloud stays disabled: %s\n", qPrintable(item()->statusTip()));
+    if (!item()->isEnabled()) {
+        std::fprintf(stderr, "Read aloud is disabled: %s\n", qPrintable(item()->statusTip()));
         return 1;
     }
-    std::vector<double> silent, reading, start;
+    std::vector<double> silent, reading, start, heard;
     for (int i = 0; i < 60; ++i) {
         const bool ticked = i % 2;
-        at = go(at, QStringLiteral("Go to exercise 4"), ExerciseWindow::h02d4);
-        at = go(at, QStringLiteral("Go to exercise 3"), ExerciseWindow::h02d3);
+        at = goTo(at, "&4");
+        at = goTo(at, "&3");
         if (ticked)
             item()->trigger();
         QTest::mouseClick(buttonNamed(at, QStringLiteral("Start")), Qt::LeftButton);
         auto* gap = at->findChild<AnswerBox*>(QStringLiteral("Text1(0)"));
         QTest::keyClicks(gap, QStringLiteral("fent"));
-        bench()->idle(5);
+        waitForQuiet(monitor);
+        bench()->idle(50);
         firstSound = -1;
         qint64 t0 = 0;
+        monitor.listen();
         const Timed t = timeAction(
             [&] {
                 t0 = nowNs();
@@ -176,12 +209,17 @@ int driveSpeech()
             },
             [&] { return !gap->isEnabled() && at->focusWidget() && at->focusWidget() != gap; }, [&] { return gap; });
         (ticked ? reading : silent).push_back(t.paintedMs);
-        if (ticked && bench()->waitFor([&] { return firstSound >= 0; }, 2000) >= 0)
+        if (!ticked)
+            continue;
+        if (bench()->waitFor([&] { return firstSound >= 0; }, 2000) >= 0)
             start.push_back(ms(firstSound - t0));
+        if (bench()->waitFor([&] { return monitor.heardAt() >= 0; }, 2000) >= 0)
+            heard.push_back(ms(monitor.heardAt() - t0));
     }
     printMedian("check.right.painted.read_aloud", reading);
     printMedian("check.right.painted.silent", silent);
     printMedian("speech.start", start);
+    printMedian("speech.heard", heard);
     forms::unloadAll();
     speech::setSink(nullptr);
     return 0;
@@ -279,6 +317,49 @@ int driveFloor()
     return 0;
 }
 
+// A bare client of the sound server: Enter in a line edit writes a 20 ms tone to a playback stream
+// opened beforehand, which starts playing with the first write.
+int driveFloorSpeech()
+{
+    SoundMonitor monitor;
+    if (!monitor.recording())
+        return 1;
+    constexpr int Rate = 22050;
+    std::vector<short> tone(Rate / 50);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = short(8000 * std::sin(double(i) * 2 * M_PI * 440 / Rate));
+    const pa_sample_spec format{PA_SAMPLE_S16NE, Rate, 1};
+    pa_buffer_attr buffer;
+    buffer.maxlength = buffer.minreq = buffer.fragsize = uint32_t(-1);
+    buffer.tlength = Rate / 10 * sizeof(short);
+    buffer.prebuf = uint32_t(tone.size() * sizeof(short));
+    pa_simple* stream =
+        pa_simple_new(nullptr, "floor", PA_STREAM_PLAYBACK, nullptr, "tone", &format, nullptr, &buffer, nullptr);
+    if (!stream)
+        return 1;
+    FloorWindow window;
+    auto* box = new QLineEdit(window.centralWidget());
+    box->setGeometry(20, 110, 150, 24);
+    QObject::connect(box, &QLineEdit::returnPressed, box,
+                     [&] { pa_simple_write(stream, tone.data(), tone.size() * sizeof(short), nullptr); });
+    window.show();
+    waitShown(&window);
+    box->setFocus();
+    std::vector<double> heard;
+    for (int i = 0; i < 30; ++i) {
+        waitForQuiet(monitor);
+        bench()->idle(50);
+        monitor.listen();
+        const qint64 t0 = nowNs();
+        QTest::keyClick(box, Qt::Key_Return);
+        if (bench()->waitFor([&] { return monitor.heardAt() >= 0; }, 2000) >= 0)
+            heard.push_back(ms(monitor.heardAt() - t0));
+    }
+    printMedian("speech.heard", heard);
+    pa_simple_free(stream);
+    return 0;
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -289,11 +370,9 @@ int main(int argc, char* argv[])
         const char* mode;
         int (*driver)();
         bool program;  // runs the program's windows, so it carries the program's name
-    } drivers[] = {{"startup", startupProgram, true},
-                   {"drive", driveProgram, true},
-                   {"speech", driveSpeech, true},
-                   {"floor-startup", startupFloor, false},
-                   {"floor-drive", driveFloor, false}};
+    } drivers[] = {{"startup", startupProgram, true},  {"drive", driveProgram, true},
+                   {"speech", driveSpeech, true},      {"floor-startup", startupFloor, false},
+                   {"floor-drive", driveFloor, false}, {"floor-speech", driveFloorSpeech, false}};
     for (const auto& d : drivers)
         if (mode == QLatin1String(d.mode)) {
             if (d.program)

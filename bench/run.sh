@@ -4,9 +4,9 @@
 # Not a test: it reports the targets and never fails on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh scripts/debian-packages.txt bench/debian-packages.txt
 cmake --preset bench >/dev/null
 cmake --build build/bench --target tessora bench_floor bench_program bench_probe >&2
-# A session bus as on any desktop; Debian's python, which the end-to-end desktop helper is written for.
-# The private desktops come from the end-to-end tests; each starts its own buses.
+# Debian's python, which the end-to-end desktop helper is written for. The private desktops come
+# from the end-to-end tests; each starts its own buses, and the benchmark adds a sound server.
 PYTHONPATH=tests/e2e exec /usr/bin/python3 bench/bench.py build/bench "$@"

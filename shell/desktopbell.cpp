@@ -1,6 +1,7 @@
 #include "shell/desktopbell.h"
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QtGlobal>
 
 #include <canberra.h>
@@ -12,14 +13,42 @@ namespace {
 
 std::atomic_bool starting{false};
 
-ca_context* openContext()
+// The sound theme's client library, loaded on the first ring: only a platform without a beep
+// needs it, and it brings its decoders along.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+};
+
+// nullptr when the library is not installed; loaded once, never unloaded.
+const Canberra* canberra()
 {
-    ca_context* context = nullptr;
-    if (ca_context_create(&context) != CA_SUCCESS)
+    static QLibrary library;
+    static Canberra api;
+    library.setFileNameAndVersion(QStringLiteral("canberra"), 0);
+    if (!library.load())
         return nullptr;
-    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Tessora!", CA_PROP_APPLICATION_ID,
-                            "org.example.tessora", nullptr);
-    return context;
+    api.create = reinterpret_cast<decltype(api.create)>(library.resolve("ca_context_create"));
+    api.changeProps = reinterpret_cast<decltype(api.changeProps)>(library.resolve("ca_context_change_props"));
+    api.play = reinterpret_cast<decltype(api.play)>(library.resolve("ca_context_play"));
+    return api.create && api.changeProps && api.play ? &api : nullptr;
+}
+
+struct Bell {
+    const Canberra* api;
+    ca_context* context;
+};
+
+Bell openBell()
+{
+    const Canberra* api = canberra();
+    ca_context* context = nullptr;
+    if (!api || api->create(&context) != CA_SUCCESS)
+        return {nullptr, nullptr};
+    api->changeProps(context, CA_PROP_APPLICATION_NAME, "Tessora!", CA_PROP_APPLICATION_ID, "org.example.tessora",
+                     nullptr);
+    return {api, context};
 }
 
 }
@@ -38,10 +67,12 @@ void ringDesktopBell()
     if (starting.exchange(true))
         return;
     std::thread([] {
-        // Kept for the whole run: the sound system is connected once.
-        static ca_context* const context = openContext();
-        if (context)
-            ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Wrong answer", nullptr);
+        // Kept for the whole run: the library is loaded and the sound system connected once, by
+        // the first ring (the flag keeps a second from starting meanwhile).
+        static const Bell bell = openBell();
+        if (bell.context)
+            bell.api->play(bell.context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Wrong answer",
+                           nullptr);
         starting = false;
     }).detach();
 }

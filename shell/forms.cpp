@@ -1,6 +1,7 @@
 #include "shell/forms.h"
 
 #include "shell/accesskeys.h"
+#include "shell/exercises.h"
 #include "shell/stacking.h"
 
 #include <QAction>
@@ -10,7 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,16 +22,20 @@ namespace {
 // By window id; a window registered later makes room for itself.
 std::vector<forms::Factory> factories;
 std::vector<Form*> loaded;
+std::vector<Form*> prepared;  // built ahead, not loaded
 std::function<void()> endHandler;
 
 std::size_t slot(FormId id) { return std::size_t(id); }
 
-Form*& loadedSlot(FormId id)
+Form*& slotIn(std::vector<Form*>& windows, FormId id)
 {
-    if (loaded.size() <= slot(id))
-        loaded.resize(slot(id) + 1, nullptr);
-    return loaded[slot(id)];
+    if (windows.size() <= slot(id))
+        windows.resize(slot(id) + 1, nullptr);
+    return windows[slot(id)];
 }
+Form*& loadedSlot(FormId id) { return slotIn(loaded, id); }
+Form*& preparedSlot(FormId id) { return slotIn(prepared, id); }
+bool hasFactory(FormId id) { return slot(id) < factories.size() && factories[slot(id)]; }
 
 // Unloading: the window is no longer the loaded one and runs its Unload. It lives on until its
 // deferred deletion; a click already under way (a queued event) must not act on it, say by
@@ -39,6 +47,50 @@ void forget(Form* form)
     for (QObject* child : form->findChildren<QObject*>())
         child->blockSignals(true);
 }
+
+// The windows an exercise window leads to: the other exercises and the menu.
+std::vector<FormId> exerciseTargets()
+{
+    std::vector<FormId> ids = exercises::windows();
+    ids.push_back(FormId::alap);
+    return ids;
+}
+
+// Builds the first of these windows that is neither loaded nor built yet, and the next one in the
+// event loop's next pass, so that input between two is not kept waiting.
+void prepareInTurn()
+{
+    for (FormId id : exerciseTargets()) {
+        if (forms::find(id) || preparedSlot(id) || !hasFactory(id))
+            continue;
+        forms::prepare(id);
+        QTimer::singleShot(0, qApp, prepareInTurn);
+        return;
+    }
+}
+
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued, so the frame is painted first.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                delete this;
+            });
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // Every window but the background stays above the background while that is loaded, so a click on
 // the maximised background never hides the menu, an exercise or the about box. Where windows can
@@ -162,6 +214,7 @@ void registerForm(FormId id, Factory factory)
     if (factories.size() <= slot(id))
         factories.resize(slot(id) + 1);
     factories[slot(id)] = std::move(factory);
+    delete std::exchange(preparedSlot(id), nullptr);  // built by the factory replaced
 }
 
 Form* find(FormId id) { return slot(id) < loaded.size() ? loaded[slot(id)] : nullptr; }
@@ -169,17 +222,39 @@ Form* find(FormId id) { return slot(id) < loaded.size() ? loaded[slot(id)] : nul
 Form* show(FormId id)
 {
     Form* form = find(id);
-    if (!form) {
-        if (slot(id) >= factories.size() || !factories[slot(id)])
+    const bool loading = !form;
+    if (loading) {
+        form = std::exchange(preparedSlot(id), nullptr);
+        if (!form && hasFactory(id))
+            form = factories[slot(id)]();
+        if (!form)
             return nullptr;
-        form = factories[slot(id)]();
         loadedSlot(id) = form;
         form->Form_Load();
         if (find(id) != form)  // the load unloaded the window again
             return nullptr;
     }
     form->showForm();
+    // From an exercise the learner goes on to another one or back to the menu: those are built
+    // while the learner works here, so that the go-to row and Close only load and show them.
+    if (loading && form->exerciseFrame())
+        afterFirstFrame(form, prepareInTurn);
     return form;
+}
+
+void prepare(FormId id)
+{
+    if (find(id) || preparedSlot(id) || !hasFactory(id))
+        return;
+    Form* form = factories[slot(id)]();
+    form->ensurePolished();
+    preparedSlot(id) = form;
+}
+
+void afterFirstFrame(QWidget* window, std::function<void()> then)
+{
+    if (QWindow* handle = window->windowHandle())
+        new AfterFirstFrame(handle, std::move(then));
 }
 
 void unload(Form* form)
@@ -200,6 +275,8 @@ void unloadAll()
 {
     for (std::size_t i = 0; i < loaded.size(); ++i)
         unload(loaded[i]);
+    for (Form*& form : prepared)
+        delete std::exchange(form, nullptr);
 }
 
 void endProgram()

@@ -88,9 +88,14 @@ Form* find(FormId id);
 template <class T> T* find(FormId id) { return qobject_cast<T*>(find(id)); }
 // Loads the window when it is not loaded, then shows it.
 Form* show(FormId id);
+// Builds the window from its design without loading or showing it, so that its next show only
+// loads and shows it. Nothing when it is loaded or built already.
+void prepare(FormId id);
+// Calls `then` once, after the window's first frame is on screen (never, if it never is).
+void afterFirstFrame(QWidget* window, std::function<void()> then);
 void unload(Form* form);
 void unload(FormId id);
-// Unloads every window at once (tests).
+// Unloads every window at once, and drops the windows built ahead (tests).
 void unloadAll();
 // Ends the program at once, whatever windows are open.
 void endProgram();

@@ -7,4 +7,12 @@ class hatter : public Form {
 public:
     hatter();
     void showForm() override;
+
+protected:
+    bool event(QEvent* event) override;
+    QPaintEngine* paintEngine() const override;
+
+private:
+    // The X server fills the window with its colour, and the program paints nothing.
+    bool filledByServer_ = false;
 };

@@ -138,7 +138,9 @@ void ReadAloud::repeat()
 
 void ReadAloud::ticked(bool on)
 {
-    if (!on)
+    if (on)
+        speech::prepare(window_);
+    else
         speech::stop(window_);
 }
 
@@ -153,8 +155,10 @@ void ReadAloud::updateAvailability()
 
 bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
 {
-    // A closed window says nothing more.
+    // A closed (or minimised) window says nothing more, until it is shown again.
     if (watched == window_ && event->type() == QEvent::Hide)
         speech::stop(window_);
+    if (watched == window_ && event->type() == QEvent::Show && item_->isChecked())
+        speech::prepare(window_);
     return QObject::eventFilter(watched, event);
 }

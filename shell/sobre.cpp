@@ -9,9 +9,12 @@
 #include "shell/module.h"
 #include "shell/stacking.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -144,9 +147,20 @@ void sobre::Form_Load()
         Image2->setFocusPolicy(Qt::TabFocus);
     }
     // Timers count from the moment the window exists, as they do in the design.
-    if (AboutSeen == SplashPending)
+    if (AboutSeen == SplashPending) {
         Timer1->start();
+        forms::afterFirstFrame(this, [this] { startUpBehind(); });
+    }
     Timer2->start();
+}
+
+void sobre::startUpBehind()
+{
+    if (std::exchange(startedUpBehind_, true))
+        return;
+    QApplication::setWindowIcon(applicationIcon());
+    forms::prepare(FormId::hatter);
+    forms::prepare(FormId::alap);
 }
 
 void sobre::Form_Unload() { AboutSeen = SplashOver; }
@@ -165,6 +179,7 @@ void sobre::Timer1_Timer()
     if (forms::inNestedLoop(this))
         return;
     Timer1->stop();
+    startUpBehind();
     forms::show(FormId::alap);
     forms::unload(this);
 }

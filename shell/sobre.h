@@ -38,6 +38,13 @@ public:
 
 protected:
     bool closableByUser() const override { return false; }
+
+private:
+    // What the start-up does that nothing shows yet: the windows' icon, and the menu and the
+    // background built, so that the tick only loads and shows them.
+    // Runs once the splash's first frame is on screen, at the latest at the tick.
+    void startUpBehind();
+    bool startedUpBehind_ = false;
 };
 
 // Opens the about box, or brings up the one already open.

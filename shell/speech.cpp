@@ -5,6 +5,7 @@ namespace {
 class NoSpeech final : public SpeechSink {
 public:
     QString unavailableReason() override { return QStringLiteral("No speech service is available."); }
+    void prepare() override {}
     void say(const QString&) override {}
     void stop() override {}
 };
@@ -25,6 +26,12 @@ void setSink(SpeechSink* sink)
 }
 
 QString unavailableReason() { return current->unavailableReason(); }
+
+void prepare(const QObject* owner)
+{
+    speaker = owner;
+    current->prepare();
+}
 
 void say(const QObject* owner, const QString& text)
 {

@@ -9,8 +9,11 @@ public:
     virtual ~SpeechSink() = default;
     // Empty while texts can be spoken; otherwise why not, in words for the learner.
     virtual QString unavailableReason() = 0;
+    // Gets ready to speak the next text at once (Read aloud was ticked).
+    virtual void prepare() = 0;
     // Starts speaking the text, cutting off whatever is being spoken.
     virtual void say(const QString& text) = 0;
+    // Cuts off what is being spoken and lets go of what prepare() got ready.
     virtual void stop() = 0;
 };
 
@@ -20,6 +23,7 @@ namespace speech {
 void setSink(SpeechSink* sink);
 QString unavailableReason();
 // `owner` is the window speaking: stop() from another window leaves its speech alone.
+void prepare(const QObject* owner);
 void say(const QObject* owner, const QString& text);
 void stop(const QObject* owner);
 

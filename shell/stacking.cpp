@@ -40,8 +40,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 // do not, and then nothing can be made topmost.
 bool windowManagerKeepsAbove(xcb_connection_t* connection)
 {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
-    const xcb_atom_t above = atom(connection, "_NET_WM_STATE_ABOVE");
+    // An atom lasts as long as the X server: asked for once, not at every window's load.
+    static const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    static const xcb_atom_t above = atom(connection, "_NET_WM_STATE_ABOVE");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);

@@ -1,10 +1,16 @@
 #include "speech/soundoutput.h"
 
+#include <QFile>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <pulse/simple.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -55,6 +61,8 @@ private:
     pa_simple* stream_;
 };
 
+QString noDevice() { return QStringLiteral("Reading aloud needs a sound device, and none is available."); }
+
 }
 
 std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
@@ -66,19 +74,45 @@ std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
         return nullptr;
     }
     const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sampleRate), 1};
-    // A short buffer, so that a new text cuts off the old one at once rather than after seconds.
+    // A short buffer, so that a new text cuts off the old one at once rather than after seconds,
+    // and playing from the first slice on.
     const uint32_t bytesPerSecond = uint32_t(sampleRate) * sizeof(short);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
     buffer.tlength = bytesPerSecond / 10;
-    buffer.prebuf = uint32_t(-1);
+    buffer.prebuf = bytesPerSecond * SliceMs / 1000;
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
     pa_simple* stream =
         api->open(nullptr, "Tessora!", PA_STREAM_PLAYBACK, nullptr, "Read aloud", &format, nullptr, &buffer, nullptr);
     if (!stream) {
-        *whyNot = QStringLiteral("Reading aloud needs a sound device, and none is available.");
+        *whyNot = noDevice();
         return nullptr;
     }
     return std::make_unique<PulseOutput>(api, stream);
+}
+
+QString soundServerMissing()
+{
+    // A server named by the environment may be anywhere; only opening it tells.
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return QString();
+    QString folder = qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    if (folder.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        folder = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse");
+    if (folder.isEmpty())
+        return noDevice();
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/native"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return QString();
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    // Someone listens there: the server, or the session's service manager that starts it.
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return QString();
+    const bool listening = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return listening ? QString() : noDevice();
 }

@@ -5,6 +5,10 @@
 #include <functional>
 #include <memory>
 
+// Sound is written in slices of this length, so that a new text or a closed window cuts the old
+// one off within one; the sound server starts playing as soon as one slice is there.
+constexpr int SliceMs = 20;
+
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -22,3 +26,7 @@ using SoundOutputFactory = std::function<std::unique_ptr<SoundOutput>(int sample
 // A playback stream on the desktop's sound server (PulseAudio, or PipeWire through its PulseAudio
 // service). Its client library is loaded when first needed, as it is not needed otherwise.
 std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot);
+
+// Why openSoundServer() would find no server, told without loading its client library: no server
+// listens where the desktop's would. Empty when one may be there.
+QString soundServerMissing();

@@ -16,15 +16,20 @@ class HungarianVoice;
 
 class SystemSpeech final : public QObject, public SpeechSink {
 public:
-    // The synthesiser library and voice are named for tests, which ask for ones that are not there.
+    // The synthesiser library and voice, and the check for a sound server, are named for tests,
+    // which ask for ones that are not there.
     explicit SystemSpeech(SoundOutputFactory output = openSoundServer, QString library = QStringLiteral("espeak-ng"),
-                          QString voice = QStringLiteral("hu"));
+                          QString voice = QStringLiteral("hu"),
+                          std::function<QString()> outputMissing = soundServerMissing);
     // Cuts off what is being spoken and waits for the speaking thread to end.
     ~SystemSpeech() override;
 
-    // The first call starts the speaking thread, which first looks for the voice and a sound
-    // device; until it has found them the reason says that it is looking.
+    // Told from the installed files and the sound server's socket, without loading anything, and
+    // then from what loading the voice and opening the output found.
     QString unavailableReason() override;
+    // Starts the speaking thread, which loads the voice, warms it with a first text and opens the
+    // output, kept open until stop().
+    void prepare() override;
     void say(const QString& text) override;
     void stop() override;
 
@@ -32,17 +37,22 @@ public:
     void setOnSpeechStarted(std::function<void()> started) { onSpeechStarted_ = std::move(started); }
 
 private:
+    void start();
     void run();
-    void speak(const HungarianVoice& voice, const QString& text, quint64 generation);
+    void refuse(const QString& reason);
+    enum class Spoken { Whole, CutOff, Failed };
+    Spoken speak(const HungarianVoice& voice, const QString& text, quint64 generation, SoundOutput& output);
 
     SoundOutputFactory output_;
     QString library_, voice_;
+    std::function<QString()> outputMissing_;
     std::function<void()> onSpeechStarted_;
-    QString reason_;  // GUI thread only
+    std::optional<QString> reason_;  // GUI thread only; unset until first asked
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<QString> pending_;
+    bool wantOutput_ = false;  // between prepare() and stop()
     bool quit_ = false;
     // Raised by every new text and every stop: what the thread is saying for an older one ends.
     std::atomic<quint64> generation_{0};

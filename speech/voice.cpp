@@ -1,11 +1,14 @@
 #include "speech/voice.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -28,6 +31,23 @@ namespace {
 
 QMutex enginesMutex;
 
+// The sound comes to the callback in pieces of this many milliseconds.
+constexpr int PieceMs = 20;
+
+QString noSynthesiser()
+{
+    return QStringLiteral("Reading aloud needs the speech synthesiser espeak-ng, which is not installed "
+                          "(Debian package libespeak-ng1).");
+}
+
+QString noData()
+{
+    return QStringLiteral("Reading aloud needs the speech data of espeak-ng, which is not installed "
+                          "(Debian package espeak-ng-data).");
+}
+
+QString noVoice() { return QStringLiteral("Reading aloud needs a Hungarian voice, and espeak-ng has none installed."); }
+
 // nullptr when the library is not installed.
 Engine* engineFor(const QString& name)
 {
@@ -45,7 +65,7 @@ Engine* engineFor(const QString& name)
         && resolve(engine->setVoiceByName, "espeak_SetVoiceByName")
         && resolve(engine->setSynthCallback, "espeak_SetSynthCallback") && resolve(engine->synth, "espeak_Synth")) {
         // Synchronous: the samples come to our callback, on the calling thread; never exit().
-        const int rate = engine->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        const int rate = engine->initialize(AUDIO_OUTPUT_SYNCHRONOUS, PieceMs, nullptr, espeakINITIALIZE_DONT_EXIT);
         engine->sampleRate = rate > 0 ? rate : 0;
         engine->loaded = true;
     }
@@ -54,17 +74,11 @@ Engine* engineFor(const QString& name)
     return result;
 }
 
-struct Collector {
-    std::vector<short>* samples;
-    const std::function<bool()>* stop;
-};
-
 int collect(short* wave, int count, espeak_EVENT* events)
 {
-    const auto* c = static_cast<Collector*>(events->user_data);
-    if (wave && count > 0)
-        c->samples->insert(c->samples->end(), wave, wave + count);
-    return *c->stop && (*c->stop)() ? 1 : 0;  // 1 ends the synthesis
+    const auto* take = static_cast<const std::function<bool(const short*, int)>*>(events->user_data);
+    const bool goOn = !wave || count <= 0 || (*take)(wave, count);
+    return goOn ? 0 : 1;  // 1 ends the synthesis
 }
 
 }
@@ -73,18 +87,16 @@ HungarianVoice::HungarianVoice(const QString& library, const QString& voice) : v
 {
     engine_ = engineFor(library);
     if (!engine_) {
-        reason_ = QStringLiteral("Reading aloud needs the speech synthesiser espeak-ng, which is not installed "
-                                 "(Debian package libespeak-ng1).");
+        reason_ = noSynthesiser();
         return;
     }
     QMutexLocker lock(&engine_->mutex);
     if (engine_->sampleRate == 0) {
-        reason_ = QStringLiteral("Reading aloud needs the speech data of espeak-ng, which is not installed "
-                                 "(Debian package espeak-ng-data).");
+        reason_ = noData();
         return;
     }
     if (engine_->setVoiceByName(voice_.constData()) != EE_OK) {
-        reason_ = QStringLiteral("Reading aloud needs a Hungarian voice, and espeak-ng has none installed.");
+        reason_ = noVoice();
         engine_->currentVoice.clear();
         return;
     }
@@ -92,22 +104,45 @@ HungarianVoice::HungarianVoice(const QString& library, const QString& voice) : v
     sampleRate_ = engine_->sampleRate;
 }
 
-std::vector<short> HungarianVoice::synthesise(const QString& text, const std::function<bool()>& stop) const
+QString HungarianVoice::missingFiles(const QString& library, const QString& voice)
 {
-    std::vector<short> samples;
+    // Where the dynamic loader finds the library: the folders of LD_LIBRARY_PATH, then the system's.
+    QStringList folders = qEnvironmentVariable("LD_LIBRARY_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QStringLiteral(TESSORA_SYSTEM_LIBRARY_DIR);
+    const QString file = QStringLiteral("lib%1.so.1").arg(library);
+    if (std::none_of(folders.cbegin(), folders.cend(),
+                     [&](const QString& folder) { return QFileInfo::exists(QDir(folder).filePath(file)); }))
+        return noSynthesiser();
+    // Where the synthesiser finds its data: the first of these folders that exists.
+    QStringList dataFolders;
+    if (qEnvironmentVariableIsSet("ESPEAK_DATA_PATH"))
+        dataFolders << qEnvironmentVariable("ESPEAK_DATA_PATH");
+    dataFolders << QDir::homePath() << QStringLiteral(TESSORA_SYSTEM_LIBRARY_DIR);
+    const auto data = std::find_if(dataFolders.cbegin(), dataFolders.cend(), [](const QString& folder) {
+        return QFileInfo(QDir(folder).filePath(QStringLiteral("espeak-ng-data"))).isDir();
+    });
+    const QDir dataDir(data == dataFolders.cend() ? QString() : QDir(*data).filePath(QStringLiteral("espeak-ng-data")));
+    if (data == dataFolders.cend() || !dataDir.exists(QStringLiteral("phondata")))
+        return noData();
+    // Every language's voice comes with its dictionary.
+    if (!dataDir.exists(voice + QStringLiteral("_dict")))
+        return noVoice();
+    return QString();
+}
+
+void HungarianVoice::synthesise(const QString& text, const std::function<bool(const short*, int)>& take) const
+{
     if (!reason_.isEmpty())
-        return samples;
+        return;
     QMutexLocker lock(&engine_->mutex);
     if (engine_->currentVoice != voice_) {
         if (engine_->setVoiceByName(voice_.constData()) != EE_OK)
-            return samples;
+            return;
         engine_->currentVoice = voice_;
     }
     // Composed letters, as a Hungarian keyboard types them: "ő" is one character, not "o" and a mark.
     const QByteArray utf8 = text.normalized(QString::NormalizationForm_C).toUtf8();
-    Collector collector{&samples, &stop};
     engine_->setSynthCallback(collect);
     engine_->synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                   &collector);
-    return samples;
+                   const_cast<std::function<bool(const short*, int)>*>(&take));
 }

@@ -12,6 +12,12 @@ namespace {
 
 const char* const Variables[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"};
 
+bool libraryLoaded(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 }
 
 class TestPlatform : public QObject {
@@ -90,9 +96,11 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.tessora"));
     }
 
-    // Without a sound device every ring returns at once, however many come, and nothing breaks.
+    // The sound theme's library is loaded by the first ring, not before. Without a sound device
+    // every ring returns at once, however many come, and nothing breaks.
     void bellWithoutSoundDevice()
     {
+        QVERIFY(!libraryLoaded("libcanberra"));
         QTemporaryDir home;
         QFile config(home.filePath(QStringLiteral(".asoundrc")));
         QVERIFY(config.open(QIODevice::WriteOnly));
@@ -105,6 +113,7 @@ private slots:
                 QTest::qWait(100);
         }
         QTest::qWait(500);
+        QVERIFY(libraryLoaded("libcanberra"));
     }
 };
 

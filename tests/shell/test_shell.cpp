@@ -1,9 +1,12 @@
 // Start-up, the menu, the exercise frames and navigation, driven through the real windows.
 #include "app/program.h"
+#include "exercises/postpositions/h02d3.h"
 #include "exercises/registry.h"
+#include "exercises/suffixes/h02d4.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/frame.h"
+#include "shell/hatter.h"
 #include "shell/module.h"
 #include "shell/picturebutton.h"
 #include "shell/sobre.h"
@@ -27,6 +30,15 @@ QPushButton* button(FormId id, const char* name)
 }
 
 QAction* menuItem(FormId id, const char* name) { return forms::find(id)->findChild<QAction*>(QString::fromUtf8(name)); }
+
+// A window of this class that exists but is neither loaded nor shown: one built ahead.
+template <class T> T* hiddenInstance()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<T*>(w); form && !form->isVisible() && forms::find(form->formId()) != form)
+            return form;
+    return nullptr;
+}
 
 int loadedCount()
 {
@@ -62,6 +74,13 @@ private slots:
         QCOMPARE(splash->Timer1->interval(), 800);
         QVERIFY(isTopmost(splash));
         QVERIFY(!forms::find(FormId::alap));
+        // Once the splash is on screen the menu and the background are built behind it, but
+        // neither is loaded nor shown before the tick.
+        QTRY_VERIFY(hiddenInstance<alap>() && hiddenInstance<hatter>());
+        QVERIFY(!forms::find(FormId::alap) && !forms::find(FormId::hatter));
+        QCOMPARE(NewLine, QString());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }), 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(forms::find(FormId::alap), 3000);  // the splash's own timer
         settle();
@@ -70,6 +89,7 @@ private slots:
         auto* menu = forms::find<alap>(FormId::alap);
         QVERIFY(menu->isVisible());
         QVERIFY(forms::find(FormId::hatter)->isMaximized());
+        QVERIFY(!hiddenInstance<alap>() && !hiddenInstance<hatter>());  // the ones built ahead
         QCOMPARE(forms::find(FormId::hatter)->windowTitle(), QStringLiteral("   T E S S O R A  !"));
         QCOMPARE(menu->windowTitle(), BaseTitle);
         QCOMPARE(NewLine, QStringLiteral("\r\n"));
@@ -241,6 +261,26 @@ private slots:
             QCOMPARE(button(to, "Command6")->isEnabled(), variantA);
             QCOMPARE(DrillVariant, qint16(variantA ? 2 : 3));
         }
+    }
+
+    // While an exercise is open, the windows its go-to row and Close lead to are built; the
+    // one clicked is then shown and runs its whole load, as a window built at the click would.
+    void windowsBuiltAheadLoadWhenShown()
+    {
+        ProgramSession session;
+        startToMenu()->Button3->click();
+        QTRY_VERIFY(hiddenInstance<h02d4>() && hiddenInstance<alap>());
+        h02d4* ahead = hiddenInstance<h02d4>();
+        QVERIFY(!forms::find(ExerciseWindow::h02d4));
+        button(ExerciseWindow::h02d3, "Command8")->click();
+        settle();
+        QCOMPARE(forms::find(ExerciseWindow::h02d4), ahead);
+        QVERIFY(ahead->isVisible());
+        QCOMPARE(ahead->windowTitle(), BaseTitle + QStringLiteral(" 4."));
+        QVERIFY(menuItem(ExerciseWindow::h02d4, "mnuOntop")->isChecked());
+        QCOMPARE(loadedCount(), 1);
+        // The window left is built again, from its design, for the way back.
+        QTRY_VERIFY(hiddenInstance<h02d3>());
     }
 
     void closeReturnsToAFreshMenu_data()

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -38,7 +40,7 @@ using gapfill_testing::pressKey;
 
 namespace {
 
-const QString Looking = QStringLiteral("Looking for a Hungarian voice\u2026");
+const QString NoDevice = QStringLiteral("Reading aloud needs a sound device, and none is available.");
 
 QAction* itemOf(QWidget* w) { return w->findChild<QAction*>(QStringLiteral("mnuReadAloud")); }
 ReadAloud* readAloudOf(QWidget* w) { return w->findChild<ReadAloud*>(); }
@@ -190,7 +192,9 @@ struct SoundLog {
     struct Output {
         std::vector<short> written;
         int discards = 0;
+        size_t writtenAtDiscard = 0;
         bool finished = false;
+        bool closed = false;
     };
     std::mutex mutex;
     std::condition_variable released;
@@ -215,6 +219,10 @@ struct SoundLog {
 class LoggedOutput final : public SoundOutput {
 public:
     LoggedOutput(SoundLog& log, size_t index) : log_(log), index_(index) {}
+    ~LoggedOutput() override
+    {
+        log_.read([this] { log_.outputs[index_].closed = true; });
+    }
     bool write(const short* samples, int count) override
     {
         std::unique_lock lock(log_.mutex);
@@ -227,7 +235,11 @@ public:
     }
     void discard() override
     {
-        log_.read([this] { ++log_.outputs[index_].discards; });
+        log_.read([this] {
+            auto& output = log_.outputs[index_];
+            ++output.discards;
+            output.writtenAtDiscard = output.written.size();
+        });
     }
     void finish() override
     {
@@ -253,6 +265,9 @@ SoundOutputFactory outputTo(SoundLog& log)
     };
 }
 
+// The stand-in sound server is always there.
+QString serverThere() { return QString(); }
+
 // Installed for a scope, then no speech service again.
 struct InstalledSink {
     explicit InstalledSink(SpeechSink* sink) { speech::setSink(sink); }
@@ -260,6 +275,31 @@ struct InstalledSink {
 };
 
 double seconds(const std::vector<short>& samples, int rate) { return double(samples.size()) / rate; }
+
+// The whole text's sound; `stop` cuts it off.
+std::vector<short> soundOf(const HungarianVoice& voice, const QString& text, const std::function<bool()>& stop = {})
+{
+    std::vector<short> samples;
+    voice.synthesise(text, [&](const short* piece, int count) {
+        samples.insert(samples.end(), piece, piece + count);
+        return !stop || !stop();
+    });
+    return samples;
+}
+
+// What the speaking thread writes of a text: its sound from the first audible sample on.
+size_t audibleLength(const QString& text)
+{
+    const std::vector<short> samples = soundOf(HungarianVoice(), text);
+    const auto first = std::find_if(samples.begin(), samples.end(), [](short s) { return std::abs(s) > 16; });
+    return size_t(samples.end() - first);
+}
+
+bool libraryLoaded(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
 
 // The voice varies a little from one reading to the next, never by more than this.
 bool sameLength(size_t a, size_t b) { return std::abs(double(a) - double(b)) <= 0.06 * double(b); }
@@ -389,7 +429,7 @@ private slots:
         readAloudOf(four)->speak(QStringLiteral("vagyok"));
         forms::unload(three);
         settle();
-        QCOMPARE(speech.events, QStringList({"say vagyok"}));
+        QCOMPARE(speech.events, QStringList({"prepare", "say vagyok"}));
     }
 
     void sameRunWithReadAloudOnAndOff_data()
@@ -504,6 +544,29 @@ private slots:
                                            "Sietek"}));
     }
 
+    // The item knows from the installed files that it can speak; the voice is loaded when it is
+    // first ticked, and a fresh window ticked speaks at once.
+    void voiceLoadedWhenFirstTicked()
+    {
+        ProgramSession session;
+        SoundLog log;
+        SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
+        const InstalledSink installed(&speech);
+        auto* w = static_cast<h02d3*>(openWindow(ExerciseWindow::h02d3));
+        QVERIFY(itemOf(w)->isEnabled());
+        settle();
+        QVERIFY(!libraryLoaded("libespeak-ng"));
+        tick(w);
+        QTRY_VERIFY(libraryLoaded("libespeak-ng"));
+        QTRY_COMPARE(log.read([&] { return log.outputs.size(); }), size_t(1));
+        click(w->Command1);
+        typeAndEnter(QStringLiteral("fent"));
+        QTRY_VERIFY(log.read([&] { return !log.outputs[0].written.empty(); }));
+        QTest::qWait(100);
+        const size_t length = audibleLength(QStringLiteral("fent"));
+        QTRY_VERIFY(log.read([&] { return sameLength(log.outputs[0].written.size(), length); }));
+    }
+
     // --- the voice ---------------------------------------------------------------------------
 
     void synthesisesEachExercise_data()
@@ -520,7 +583,7 @@ private slots:
         const HungarianVoice voice;
         QCOMPARE(voice.unavailableReason(), QString());
         QVERIFY(voice.sampleRate() >= 8000);
-        const std::vector<short> samples = voice.synthesise(text);
+        const std::vector<short> samples = soundOf(voice, text);
         const double length = seconds(samples, voice.sampleRate());
         // Between a fast and a very slow speaker: 30 to 250 ms a letter.
         QVERIFY2(length > 0.03 * text.size() && length < 0.25 * text.size(), qPrintable(QString::number(length)));
@@ -542,13 +605,13 @@ private slots:
         QFETCH(QString, shortVowel);
         QFETCH(QString, longVowel);
         const HungarianVoice voice;
-        const std::vector<short> shortSound = voice.synthesise(shortVowel);
-        const std::vector<short> longSound = voice.synthesise(longVowel);
+        const std::vector<short> shortSound = soundOf(voice, shortVowel);
+        const std::vector<short> longSound = soundOf(voice, longVowel);
         QVERIFY(!shortSound.empty());
         QVERIFY2(seconds(longSound, voice.sampleRate()) > seconds(shortSound, voice.sampleRate()) + 0.02,
                  qPrintable(QStringLiteral("%1 and %2 samples").arg(shortSound.size()).arg(longSound.size())));
         QVERIFY(
-            sameLength(voice.synthesise(longVowel.normalized(QString::NormalizationForm_C)).size(), longSound.size()));
+            sameLength(soundOf(voice, longVowel.normalized(QString::NormalizationForm_C)).size(), longSound.size()));
     }
 
     void synthesisStopsWhenAsked()
@@ -556,8 +619,8 @@ private slots:
         const HungarianVoice voice;
         const QString text =
             QStringLiteral("A szekr\u00e9ny az ablak \u00e9s az ajt\u00f3 k\u00f6z\u00f6tt van. ").repeated(20);
-        const size_t whole = voice.synthesise(text).size();
-        const size_t cut = voice.synthesise(text, [] { return true; }).size();
+        const size_t whole = soundOf(voice, text).size();
+        const size_t cut = soundOf(voice, text, [] { return true; }).size();
         QVERIFY2(cut * 20 < whole, qPrintable(QStringLiteral("%1 of %2").arg(cut).arg(whole)));
     }
 
@@ -582,8 +645,10 @@ private slots:
         QFETCH(QString, reason);
         const HungarianVoice missing(library, voice);
         QCOMPARE(missing.unavailableReason(), reason);
-        QVERIFY(missing.synthesise(QStringLiteral("van")).empty());
-        QVERIFY(!HungarianVoice().synthesise(QStringLiteral("van")).empty());  // the real one is unharmed
+        QCOMPARE(HungarianVoice::missingFiles(library, voice), reason);  // told without loading anything
+        QVERIFY(soundOf(missing, QStringLiteral("van")).empty());
+        QVERIFY(!soundOf(HungarianVoice(), QStringLiteral("van")).empty());  // the real one is unharmed
+        QCOMPARE(HungarianVoice::missingFiles(), QString());
     }
 
     // --- the speaking thread -----------------------------------------------------------------
@@ -591,67 +656,82 @@ private slots:
     void speaksOnItsOwnThread()
     {
         SoundLog log;
-        SystemSpeech speech(outputTo(log));
+        SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
         std::thread::id startedOn;
         speech.setOnSpeechStarted([&] { startedOn = std::this_thread::get_id(); });
-        QSignalSpy told(speech::availability(), &speech::Availability::changed);
-        QCOMPARE(speech.unavailableReason(), Looking);
-        QTRY_COMPARE(told.size(), 1);
         QCOMPARE(speech.unavailableReason(), QString());
+        speech.prepare();  // the output is opened before the first text, and kept
+        QTRY_COMPARE(log.read([&] { return log.outputs.size(); }), size_t(1));
 
-        const QString text = QStringLiteral("A l\u00e1mpa az asztal f\u00f6l\u00f6tt van.");
-        speech.say(text);
-        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 2 && log.outputs[1].finished; }));
-        const size_t whole = HungarianVoice().synthesise(text).size();
-        QVERIFY(log.read([&] { return sameLength(log.outputs[1].written.size(), whole); }));
+        // Measured first: the thread holds the synthesiser while it speaks.
+        const QString first = QStringLiteral("A l\u00e1mpa az asztal f\u00f6l\u00f6tt van.");
+        const QString second = QStringLiteral("fent");
+        const size_t firstLength = audibleLength(first), secondLength = audibleLength(second);
+        speech.say(first);
+        QTRY_VERIFY(log.read([&] { return sameLength(log.outputs[0].written.size(), firstLength); }));
         QVERIFY(startedOn != std::thread::id() && startedOn != std::this_thread::get_id());
         QCOMPARE(startedOn, log.read([&] { return log.speakingThread; }));
+        QTest::qWait(50);
+        const size_t before = log.read([&] { return log.outputs[0].written.size(); });
+        speech.say(second);
+        QTRY_VERIFY(log.read([&] { return sameLength(log.outputs[0].written.size() - before, secondLength); }));
+        // Its leading silence is left out: the word's first sample is already heard.
+        QVERIFY(log.read([&] { return std::abs(log.outputs[0].written[before]) > 16; }));
+
+        speech.stop();
+        QTRY_VERIFY(log.read([&] { return log.outputs[0].closed; }));
+        QVERIFY(log.read([&] { return log.outputs.size() == 1 && !log.outputs[0].finished; }));
+        // Spoken without being prepared, a text is heard to its end and the output closed again.
+        speech.say(second);
+        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 2 && log.outputs[1].closed; }));
+        QVERIFY(log.read([&] { return log.outputs[1].finished; }));
     }
 
     void newTextCutsOffTheOld()
     {
+        const QString second = QStringLiteral("franci\u00e1ul");
+        const size_t secondLength = audibleLength(second);
         SoundLog log;
-        SystemSpeech speech(outputTo(log));
-        speech.unavailableReason();
-        QTRY_COMPARE(speech.unavailableReason(), QString());
+        SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
         log.read([&] { log.holding = true; });
+        speech.prepare();
         speech.say(QStringLiteral("A taxi\u00e1llom\u00e1s a p\u00e1lyaudvar el\u0151tt van."));
         QTRY_COMPARE(log.read([&] { return log.waitingWrites; }), 1);
-        const QString second = QStringLiteral("franci\u00e1ul");
         speech.say(second);
         log.release();
-        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 3 && log.outputs[2].finished; }));
-        log.read([&] {
-            QCOMPARE(log.outputs[1].discards, 1);
-            QVERIFY(!log.outputs[1].finished);
-        });
-        const size_t whole = HungarianVoice().synthesise(second).size();
-        QVERIFY(log.read([&] { return sameLength(log.outputs[2].written.size(), whole); }));
+        // The slice being written when the new text came, then the new text.
+        QTRY_VERIFY(log.read([&] { return log.outputs[0].discards == 1; }));
+        QTRY_VERIFY(log.read([&] {
+            const auto& output = log.outputs[0];
+            return sameLength(output.written.size() - output.writtenAtDiscard, secondLength);
+        }));
+        QCOMPARE(log.read([&] { return log.outputs.size(); }), size_t(1));
     }
 
     void stopCutsOff()
     {
         SoundLog log;
-        SystemSpeech speech(outputTo(log));
-        speech.unavailableReason();
-        QTRY_COMPARE(speech.unavailableReason(), QString());
+        SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
         log.read([&] { log.holding = true; });
+        speech.prepare();
         speech.say(QStringLiteral("A templom a foly\u00f3 mellett van."));
         QTRY_COMPARE(log.read([&] { return log.waitingWrites; }), 1);
         speech.stop();
         log.release();
-        QTRY_COMPARE(log.read([&] { return log.outputs[1].discards; }), 1);
-        QTest::qWait(50);
-        QVERIFY(log.read([&] { return log.outputs.size() == 2 && !log.outputs[1].finished; }));
+        QTRY_VERIFY(log.read([&] { return log.outputs[0].closed; }));
+        log.read([&] {
+            QCOMPARE(log.outputs[0].discards, 1);
+            QVERIFY(!log.outputs[0].finished);
+            QCOMPARE(log.outputs.size(), size_t(1));
+        });
     }
 
     void reportsWhatIsMissing_data()
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("voice");
-        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("reason");
-        const QString noDevice = QStringLiteral("Reading aloud needs a sound device, and none is available.");
         QTest::newRow("no synthesiser") << "tessora-no-such-synthesiser"
                                         << "hu"
                                         << ""
@@ -662,42 +742,47 @@ private slots:
             << "tessora-no-such-voice"
             << ""
             << "Reading aloud needs a Hungarian voice, and espeak-ng has none installed.";
-        QTest::newRow("no sound device") << "espeak-ng"
-                                         << "hu" << noDevice << noDevice;
+        QTest::newRow("no sound server") << "espeak-ng"
+                                         << "hu" << NoDevice << NoDevice;
     }
-    // What the learner sees: the item of an open window disabled, first while the voice is
-    // looked for, then with the reason.
+    // What the learner sees: the item of a window that has just opened is disabled with the
+    // reason, and a text has no effect and no wait.
     void reportsWhatIsMissing()
     {
         QFETCH(QString, library);
         QFETCH(QString, voice);
-        QFETCH(QString, refusal);
+        QFETCH(QString, server);
         QFETCH(QString, reason);
         ProgramSession session;
         SoundLog log;
-        log.refusal = refusal;
-        SystemSpeech speech(outputTo(log), library, voice);
+        SystemSpeech speech(outputTo(log), library, voice, [server] { return server; });
         const InstalledSink installed(&speech);
         QAction* item = itemOf(forms::show(ExerciseWindow::h02d4));
         QVERIFY(!item->isEnabled());
-        QCOMPARE(item->statusTip(), Looking);
-        QTRY_COMPARE(item->statusTip(), reason);
-        QVERIFY(!item->isEnabled());
+        QCOMPARE(item->statusTip(), reason);
         QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Description), reason);
-        speech.say(QStringLiteral("van"));  // nothing to speak with: no effect, no wait
+        speech.prepare();
+        speech.say(QStringLiteral("van"));
+        QTest::qWait(50);
+        QVERIFY(log.read([&] { return log.outputs.empty(); }));
     }
 
-    void foundVoiceEnablesTheItem()
+    // A sound device that the server cannot open is found when the item is ticked: it is
+    // unticked and disabled, and says why.
+    void deviceRefusedWhenTicked()
     {
         ProgramSession session;
         SoundLog log;
-        SystemSpeech speech(outputTo(log));
+        log.refusal = NoDevice;
+        SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
         const InstalledSink installed(&speech);
-        Form* w = openWindow(ExerciseWindow::h02d1);
-        QTRY_VERIFY(itemOf(w)->isEnabled());
+        Form* w = openWindow(ExerciseWindow::h02d3);
+        QAction* item = itemOf(w);
+        QVERIFY(item->isEnabled());
         tick(w);
-        click(w->findChild<QPushButton*>(QStringLiteral("Modelo")));
-        QTRY_VERIFY(log.read([&] { return log.outputs.size() == 2 && log.outputs[1].finished; }));
+        QTRY_VERIFY(!item->isEnabled());
+        QVERIFY(!item->isChecked());
+        QCOMPARE(item->statusTip(), NoDevice);
     }
 };
 

@@ -13,6 +13,7 @@ public:
     RecordingSpeech& operator=(const RecordingSpeech&) = delete;
 
     QString unavailableReason() override { return reason; }
+    void prepare() override { events << QStringLiteral("prepare"); }
     void say(const QString& text) override
     {
         said << text;
@@ -29,5 +30,5 @@ public:
 
     QString reason;
     QStringList said;
-    QStringList events;  // "say <text>" and "stop", in the order they came
+    QStringList events;  // "prepare", "say <text>" and "stop", in the order they came
 };
