@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -31,8 +32,6 @@ const ExerciseEntry* entryOf(FormId window, std::optional<qint16> variant)
     });
     return found == registered.end() ? nullptr : &*found;
 }
-
-bool isExerciseWindow(FormId window) { return entryOf(window) != nullptr; }
 
 std::vector<FormId> windows()
 {

@@ -28,7 +28,6 @@ void registerAll(std::span<const ExerciseEntry> entries);
 std::span<const ExerciseEntry> all();
 // The first entry of `window`, or with `variant` the entry of that variant; nullptr if none.
 const ExerciseEntry* entryOf(FormId window, std::optional<qint16> variant = std::nullopt);
-bool isExerciseWindow(FormId window);
 // The exercise windows, each once, in the order of their first entries.
 std::vector<FormId> windows();
 // The loaded exercise window, or nullptr (there is at most one).
