@@ -1,7 +1,8 @@
 #include "shell/desktopbell.h"
 
+#include "shell/loadedlibrary.h"
+
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QtGlobal>
 
 #include <canberra.h>
@@ -27,12 +28,10 @@ const Canberra* canberra()
     static QLibrary library;
     static Canberra api;
     library.setFileNameAndVersion(QStringLiteral("canberra"), 0);
-    if (!library.load())
-        return nullptr;
-    api.create = reinterpret_cast<decltype(api.create)>(library.resolve("ca_context_create"));
-    api.changeProps = reinterpret_cast<decltype(api.changeProps)>(library.resolve("ca_context_change_props"));
-    api.play = reinterpret_cast<decltype(api.play)>(library.resolve("ca_context_play"));
-    return api.create && api.changeProps && api.play ? &api : nullptr;
+    const bool loaded = library.load() && resolveInto(library, api.create, "ca_context_create")
+                        && resolveInto(library, api.changeProps, "ca_context_change_props")
+                        && resolveInto(library, api.play, "ca_context_play");
+    return loaded ? &api : nullptr;
 }
 
 struct Bell {

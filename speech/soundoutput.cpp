@@ -1,7 +1,8 @@
 #include "speech/soundoutput.h"
 
+#include "shell/loadedlibrary.h"
+
 #include <QFile>
-#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -29,19 +30,17 @@ const PulseSimple* pulseSimple()
     static QLibrary library;
     static PulseSimple api;
     static bool tried = false;
+    static bool loaded = false;
     QMutexLocker lock(&mutex);
     if (!tried) {
         tried = true;
         library.setFileNameAndVersion(QStringLiteral("pulse-simple"), 0);
-        if (library.load()) {
-            api.open = reinterpret_cast<decltype(api.open)>(library.resolve("pa_simple_new"));
-            api.write = reinterpret_cast<decltype(api.write)>(library.resolve("pa_simple_write"));
-            api.flush = reinterpret_cast<decltype(api.flush)>(library.resolve("pa_simple_flush"));
-            api.drain = reinterpret_cast<decltype(api.drain)>(library.resolve("pa_simple_drain"));
-            api.close = reinterpret_cast<decltype(api.close)>(library.resolve("pa_simple_free"));
-        }
+        loaded =
+            library.load() && resolveInto(library, api.open, "pa_simple_new")
+            && resolveInto(library, api.write, "pa_simple_write") && resolveInto(library, api.flush, "pa_simple_flush")
+            && resolveInto(library, api.drain, "pa_simple_drain") && resolveInto(library, api.close, "pa_simple_free");
     }
-    return api.open && api.write && api.flush && api.drain && api.close ? &api : nullptr;
+    return loaded ? &api : nullptr;
 }
 
 class PulseOutput final : public SoundOutput {

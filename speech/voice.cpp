@@ -1,5 +1,7 @@
 #include "speech/voice.h"
 
+#include "shell/loadedlibrary.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -57,13 +59,11 @@ Engine* engineFor(const QString& name)
         return found->second->loaded ? found->second.get() : nullptr;
     auto engine = std::make_unique<Engine>();
     engine->library.setFileNameAndVersion(name, 1);
-    const auto resolve = [&](auto& entry, const char* symbol) {
-        entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(engine->library.resolve(symbol));
-        return entry != nullptr;
-    };
-    if (engine->library.load() && resolve(engine->initialize, "espeak_Initialize")
-        && resolve(engine->setVoiceByName, "espeak_SetVoiceByName")
-        && resolve(engine->setSynthCallback, "espeak_SetSynthCallback") && resolve(engine->synth, "espeak_Synth")) {
+    QLibrary& library = engine->library;
+    if (library.load() && resolveInto(library, engine->initialize, "espeak_Initialize")
+        && resolveInto(library, engine->setVoiceByName, "espeak_SetVoiceByName")
+        && resolveInto(library, engine->setSynthCallback, "espeak_SetSynthCallback")
+        && resolveInto(library, engine->synth, "espeak_Synth")) {
         // Synchronous: the samples come to our callback, on the calling thread; never exit().
         const int rate = engine->initialize(AUDIO_OUTPUT_SYNCHRONOUS, PieceMs, nullptr, espeakINITIALIZE_DONT_EXIT);
         engine->sampleRate = rate > 0 ? rate : 0;

@@ -1,5 +1,6 @@
 // The splash and the about box: modes, contents, the logo animation, the information text, and
 // the box living alongside the menu and the exercise windows.
+#include "app/program.h"
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/registry.h"
 #include "exercises/suffixes/h02d4.h"
@@ -61,10 +62,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        forms::registerForm(FormId::sobre, [] { return new sobre; });
-        forms::registerForm(FormId::alap, [] { return new alap; });
-        forms::registerForm(FormId::hatter, [] { return new hatter; });
-        registerExercises();
+        registerProgramForms();
     }
 
     void splashMode()

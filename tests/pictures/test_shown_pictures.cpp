@@ -1,5 +1,6 @@
 // The pictures as the windows show them, at the scale factor the test runs at (QT_SCALE_FACTOR):
 // drawn for their frames, in the colours of their picture table, with no in-between shades.
+#include "app/program.h"
 #include "exercises/conjugation/h02d2.h"
 #include "exercises/sentences/h02d1.h"
 #include "pictures/builtin_pictures.h"
@@ -112,10 +113,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        forms::registerForm(FormId::sobre, [] { return new sobre; });
-        forms::registerForm(FormId::alap, [] { return new alap; });
-        forms::registerForm(FormId::hatter, [] { return new hatter; });
-        registerExercises();
+        registerProgramForms();
         QCOMPARE(qGuiApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     }
 

@@ -1,4 +1,5 @@
 // Exercise 1 driven through its window: real key presses into the answer box, scripted draws.
+#include "app/program.h"
 #include "exercises/registry.h"
 #include "exercises/sentences/h02d1.h"
 #include "input/answerbox.h"
@@ -83,9 +84,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        registerExercises();
-        forms::registerForm(FormId::alap, [] { return new alap; });
-        forms::registerForm(FormId::hatter, [] { return new hatter; });
+        registerProgramForms();
     }
 
     void idleAtLoad()
