@@ -9,8 +9,10 @@
 namespace {
 
 constexpr int Rate = 44100;
-// One read is a millisecond: the time of a sound is known to that.
-constexpr int ReadSamples = Rate / 1000;
+// One read is a quarter of a millisecond: the time of a sound is known to that. Reads of a whole
+// millisecond put a sound into one millisecond or the next by chance, which a median of sounds
+// heard within a millisecond or two cannot take.
+constexpr int ReadSamples = Rate / 4000;
 // Louder than the silence of an idle sink, quieter than any speech or tone.
 constexpr int Loud = 16;
 

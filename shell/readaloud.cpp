@@ -130,6 +130,13 @@ void ReadAloud::speak(const QString& text)
     speech::say(window_, text);
 }
 
+void ReadAloud::expect(const QString& text)
+{
+    expected_ = text;
+    if (item_->isChecked())
+        speech::expect(window_, text);
+}
+
 void ReadAloud::repeat()
 {
     if (item_->isChecked() && !last_.isEmpty())
@@ -139,9 +146,16 @@ void ReadAloud::repeat()
 void ReadAloud::ticked(bool on)
 {
     if (on)
-        speech::prepare(window_);
+        getReady();
     else
         speech::stop(window_);
+}
+
+void ReadAloud::getReady()
+{
+    speech::prepare(window_);
+    if (!expected_.isEmpty())
+        speech::expect(window_, expected_);
 }
 
 void ReadAloud::updateAvailability()
@@ -159,6 +173,6 @@ bool ReadAloud::eventFilter(QObject* watched, QEvent* event)
     if (watched == window_ && event->type() == QEvent::Hide)
         speech::stop(window_);
     if (watched == window_ && event->type() == QEvent::Show && item_->isChecked())
-        speech::prepare(window_);
+        getReady();
     return QObject::eventFilter(watched, event);
 }

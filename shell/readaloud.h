@@ -18,6 +18,8 @@ public:
     QAction* item() const { return item_; }
     // Speaks the text if the item is ticked; it is then the text the repeat key says again.
     void speak(const QString& text);
+    // The text the window will most likely speak next; made ahead while the item is ticked.
+    void expect(const QString& text);
     void repeat();
 
 protected:
@@ -26,8 +28,10 @@ protected:
 private:
     void updateAvailability();
     void ticked(bool on);
+    void getReady();
 
     QWidget* window_;
     QAction* item_;
     QString last_;
+    QString expected_;
 };

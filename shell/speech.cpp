@@ -33,6 +33,12 @@ void prepare(const QObject* owner)
     current->prepare();
 }
 
+void expect(const QObject* owner, const QString& text)
+{
+    speaker = owner;
+    current->expect(text);
+}
+
 void say(const QObject* owner, const QString& text)
 {
     speaker = owner;

@@ -11,6 +11,9 @@ public:
     virtual QString unavailableReason() = 0;
     // Gets ready to speak the next text at once (Read aloud was ticked).
     virtual void prepare() = 0;
+    // The text most likely to be said next (the answer of the item or gap the learner is at), made
+    // ahead while the learner types, so that it is heard at once; between prepare() and stop().
+    virtual void expect(const QString&) {}
     // Starts speaking the text, cutting off whatever is being spoken.
     virtual void say(const QString& text) = 0;
     // Cuts off what is being spoken and lets go of what prepare() got ready.
@@ -24,6 +27,7 @@ void setSink(SpeechSink* sink);
 QString unavailableReason();
 // `owner` is the window speaking: stop() from another window leaves its speech alone.
 void prepare(const QObject* owner);
+void expect(const QObject* owner, const QString& text);
 void say(const QObject* owner, const QString& text);
 void stop(const QObject* owner);
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -74,17 +75,26 @@ std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
     }
     const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sampleRate), 1};
     // A short buffer, so that a new text cuts off the old one at once rather than after seconds,
-    // and playing from the first slice on.
+    // and playing from the first sample written on: a text is written faster than it is heard.
     const uint32_t bytesPerSecond = uint32_t(sampleRate) * sizeof(short);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
     buffer.tlength = bytesPerSecond / 10;
-    buffer.prebuf = bytesPerSecond * SliceMs / 1000;
+    buffer.prebuf = sizeof(short);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
     pa_simple* stream =
         api->open(nullptr, "Tessora!", PA_STREAM_PLAYBACK, nullptr, "Read aloud", &format, nullptr, &buffer, nullptr);
     if (!stream) {
+        *whyNot = noDevice();
+        return nullptr;
+    }
+    // The first block a new stream sends sets up its shared memory with the server and starts the
+    // stream there, which delays its sound by about a millisecond: a slice of silence pays for that
+    // now, before anything is said.
+    const std::vector<short> silence(size_t(sampleRate) * SliceMs / 1000);
+    if (api->write(stream, silence.data(), silence.size() * sizeof(short), nullptr) != 0) {
+        api->close(stream);
         *whyNot = noDevice();
         return nullptr;
     }

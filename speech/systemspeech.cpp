@@ -17,6 +17,11 @@ namespace {
 // so its first sound is heard at once.
 constexpr int Inaudible = 16;
 
+const short* firstAudible(const short* samples, const short* end)
+{
+    return std::find_if(samples, end, [](short s) { return std::abs(s) > Inaudible; });
+}
+
 }
 
 SystemSpeech::SystemSpeech(SoundOutputFactory output, QString library, QString voice,
@@ -65,6 +70,18 @@ void SystemSpeech::prepare()
     wake_.notify_one();
 }
 
+void SystemSpeech::expect(const QString& text)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (expected_ == text)
+            return;
+        expected_ = text;
+        ++expectation_;
+    }
+    wake_.notify_one();
+}
+
 void SystemSpeech::say(const QString& text)
 {
     {
@@ -82,6 +99,8 @@ void SystemSpeech::stop()
         const std::lock_guard lock(mutex_);
         pending_.reset();
         wantOutput_ = false;
+        expected_.clear();
+        ++expectation_;
         ++generation_;
     }
     wake_.notify_one();
@@ -112,14 +131,18 @@ void SystemSpeech::run()
     voice.synthesise(QStringLiteral("a"), [](const short*, int) { return true; });
 
     std::unique_ptr<SoundOutput> output;
+    Made made;
     std::unique_lock lock(mutex_);
+    // Made ahead only while the output is wanted; an expectation withdrawn lets go of its sound.
+    const auto remake = [&] { return expected_ != made.text && (wantOutput_ || expected_.isEmpty()); };
     for (;;) {
-        wake_.wait(lock, [&] { return quit_ || pending_ || wantOutput_ != bool(output); });
+        wake_.wait(lock, [&] { return quit_ || pending_ || wantOutput_ != bool(output) || remake(); });
         if (quit_)
             return;
         const bool wanted = wantOutput_;
         std::optional<QString> text = std::exchange(pending_, std::nullopt);
         const quint64 generation = generation_;
+        const std::optional<QString> ahead = !text && remake() ? std::optional(expected_) : std::nullopt;
         lock.unlock();
         if (!output && (wanted || text)) {
             QString whyNot;
@@ -129,7 +152,12 @@ void SystemSpeech::run()
                 return;
             }
         }
-        const Spoken spoken = text ? speak(voice, *text, generation, *output) : Spoken::CutOff;
+        if (ahead) {
+            made = ahead->isEmpty() ? Made{} : makeAhead(voice, *ahead);
+            lock.lock();
+            continue;
+        }
+        const Spoken spoken = text ? speak(voice, *text, generation, *output, made) : Spoken::CutOff;
         if (spoken == Spoken::Failed)
             output.reset();  // opened again for the next text
         lock.lock();
@@ -145,18 +173,32 @@ void SystemSpeech::run()
     }
 }
 
+SystemSpeech::Made SystemSpeech::makeAhead(const HungarianVoice& voice, const QString& text)
+{
+    const quint64 generation = generation_, expectation = expectation_;
+    const auto overtaken = [&] { return quitting_ || generation_ != generation || expectation_ != expectation; };
+    Made made{text, {}};
+    voice.synthesise(text, [&](const short* samples, int count) {
+        const short* const end = samples + count;
+        made.samples.insert(made.samples.end(), made.samples.empty() ? firstAudible(samples, end) : samples, end);
+        return !overtaken();
+    });
+    // A text to say, or another expectation, came first: this one is made again when it stands.
+    return overtaken() ? Made{} : made;
+}
+
 SystemSpeech::Spoken SystemSpeech::speak(const HungarianVoice& voice, const QString& text, quint64 generation,
-                                         SoundOutput& output)
+                                         SoundOutput& output, const Made& made)
 {
     const auto cutOff = [this, generation] { return quitting_ || generation_ != generation; };
     const ptrdiff_t slice = voice.sampleRate() * SliceMs / 1000;
     bool started = false;
     bool failed = false;
-    // Written as the voice makes it, a slice at a time.
-    voice.synthesise(text, [&](const short* samples, int count) {
-        const short* const end = samples + count;
+    // Written a slice at a time from the first audible sample on, as the voice makes it, or at once
+    // when it was made ahead.
+    const auto write = [&](const short* samples, const short* end) {
         if (!started)
-            samples = std::find_if(samples, end, [](short s) { return std::abs(s) > Inaudible; });
+            samples = firstAudible(samples, end);
         for (; samples < end; samples += std::min(slice, end - samples)) {
             if (cutOff())
                 return false;
@@ -169,7 +211,11 @@ SystemSpeech::Spoken SystemSpeech::speak(const HungarianVoice& voice, const QStr
             started = true;
         }
         return true;
-    });
+    };
+    if (made.text == text)
+        write(made.samples.data(), made.samples.data() + made.samples.size());
+    else
+        voice.synthesise(text, [&](const short* samples, int count) { return write(samples, samples + count); });
     if (failed)
         return Spoken::Failed;
     if (cutOff()) {

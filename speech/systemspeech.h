@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class HungarianVoice;
 
@@ -30,6 +31,7 @@ public:
     // Starts the speaking thread, which loads the voice, warms it with a first text and opens the
     // output, kept open until stop().
     void prepare() override;
+    void expect(const QString& text) override;
     void say(const QString& text) override;
     void stop() override;
 
@@ -40,8 +42,15 @@ private:
     void start();
     void run();
     void refuse(const QString& reason);
+    // A text's sound from its first audible sample, made before it is asked for.
+    struct Made {
+        QString text;
+        std::vector<short> samples;
+    };
+    Made makeAhead(const HungarianVoice& voice, const QString& text);
     enum class Spoken { Whole, CutOff, Failed };
-    Spoken speak(const HungarianVoice& voice, const QString& text, quint64 generation, SoundOutput& output);
+    Spoken speak(const HungarianVoice& voice, const QString& text, quint64 generation, SoundOutput& output,
+                 const Made& made);
 
     SoundOutputFactory output_;
     QString library_, voice_;
@@ -53,6 +62,9 @@ private:
     std::condition_variable wake_;
     std::optional<QString> pending_;
     bool wantOutput_ = false;  // between prepare() and stop()
+    QString expected_;
+    // Raised by every new expectation: making the old one ahead ends.
+    std::atomic<quint64> expectation_{0};
     bool quit_ = false;
     // Raised by every new text and every stop: what the thread is saying for an older one ends.
     std::atomic<quint64> generation_{0};

@@ -137,6 +137,7 @@ void h02d2::Form_Load()
 void h02d2::showItem()
 {
     Text1->setText(QString::fromUtf8(session.current().stem));
+    frame.readAloud->expect(session.current().accepted());
     Text2->setFocus(Qt::OtherFocusReason);
     nevmas();
     Text1->setReadOnly(!session.current().stemEditable);

@@ -111,6 +111,12 @@ void GapFillWindow::connectHandlers()
     for (int i = 0; i < int(Text1.size()); ++i) {
         connect(Text1[i], &AnswerBox::gotFocus, this, [this, i] { Text1_GotFocus(i); });
         connect(Text1[i], &AnswerBox::lostFocus, this, [this, i] { Text1_LostFocus(i); });
+        // A right answer typed is spoken the moment it is checked: its sound is made while the
+        // learner reaches for Enter.
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString& typed) {
+            if (accepts(i, typed))
+                frame.readAloud->expect(spokenAnswer(i));
+        });
     }
     connect(frame.start, &QPushButton::clicked, this, &GapFillWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &GapFillWindow::Command2_Click);

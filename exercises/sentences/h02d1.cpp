@@ -160,6 +160,7 @@ void h02d1::showDrawnItem()
     if (!loadPicture(session.current()))
         return;
     Label1->setText(QString::fromUtf8(session.current().sentence));
+    frame.readAloud->expect(Label1->text());
 }
 
 void h02d1::DrawFirstItem()

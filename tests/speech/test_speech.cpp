@@ -507,6 +507,49 @@ private slots:
         QCOMPARE(heardWhileOpen.last(), QStringLiteral("k\u00f6z\u00f6tt"));
     }
 
+    // A right answer's words are made ahead while the learner reaches for Enter: what Enter says is
+    // what was expected last. Unticked, nothing is expected; ticking passes on what is.
+    void rightAnswerExpectedBeforeItIsChecked_data()
+    {
+        QTest::addColumn<FormId>("id");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("exercise 1") << ExerciseWindow::h02d1 << "Comenzar"
+                                    << QList<double>{sentenceDraw(1), sentenceDraw(4)} << "A taxi a fa alatt van."
+                                    << "A taxi a fa alatt van.";
+        QTest::newRow("exercise 2") << ExerciseWindow::h02d2 << "Command1" << QList<double>{verbDraw(3), verbDraw(14)}
+                                    << "ek"
+                                    << "besz\u00e9lek";
+        QTest::newRow("exercise 3") << ExerciseWindow::h02d3 << "Command1" << QList<double>{} << "fent"
+                                    << "fent";
+        QTest::newRow("exercise 4") << ExerciseWindow::h02d4 << "Command1" << QList<double>{} << "vagyok"
+                                    << "vagyok";
+    }
+    void rightAnswerExpectedBeforeItIsChecked()
+    {
+        QFETCH(FormId, id);
+        QFETCH(QString, start);
+        QFETCH(QList<double>, draws);
+        QFETCH(QString, typed);
+        QFETCH(QString, spoken);
+        ProgramSession session;
+        RecordingSpeech speech;
+        if (!draws.isEmpty())
+            session.scriptDraws(draws);
+        Form* w = openWindow(id);
+        click(w->findChild<QPushButton*>(start));
+        typeKeys(typed.left(1));
+        QVERIFY(speech.expected.isEmpty());
+        tick(w);
+        typeKeys(typed.mid(1));
+        QVERIFY(!speech.expected.isEmpty());
+        QCOMPARE(speech.expected.last(), spoken);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(speech.said, QStringList{spoken});
+    }
+
     // An ending alone is no word; each gap is heard as the word it completes.
     void suffixGapsSpokenAsWholeWords()
     {
@@ -685,6 +728,44 @@ private slots:
         speech.say(second);
         QTRY_VERIFY(log.read([&] { return log.outputs.size() == 2 && log.outputs[1].closed; }));
         QVERIFY(log.read([&] { return log.outputs[1].finished; }));
+    }
+
+    // A text expected is made ahead without a sound. Said, it is heard whole, as any other; an
+    // expectation replaced or withdrawn is never what is heard.
+    void expectedTextMadeAhead()
+    {
+        const QString first = QStringLiteral("fent"), second = QStringLiteral("franci\u00e1ul");
+        const size_t firstLength = audibleLength(first), secondLength = audibleLength(second);
+        SoundLog log;
+        SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
+        const auto written = [&] { return log.read([&] { return log.outputs.at(0).written.size(); }); };
+        // Heard whole from its first audible sample.
+        const auto says = [&](const QString& text, size_t length) {
+            const size_t before = written();
+            speech.say(text);
+            return QTest::qWaitFor([&] { return sameLength(written() - before, length); })
+                   && log.read([&] { return std::abs(log.outputs[0].written[before]) > 16; });
+        };
+        speech.prepare();
+        speech.expect(first);
+        QTRY_COMPARE(log.read([&] { return log.outputs.size(); }), size_t(1));
+        QTest::qWait(100);
+        QCOMPARE(written(), size_t(0));
+        QVERIFY(says(first, firstLength));
+
+        speech.expect(first);
+        speech.expect(second);
+        QTest::qWait(100);
+        QVERIFY(says(first, firstLength));
+        QVERIFY(says(second, secondLength));
+        QVERIFY(says(second, secondLength));  // F5 again
+
+        speech.stop();
+        QTRY_VERIFY(log.read([&] { return log.outputs[0].closed; }));
+        speech.prepare();
+        QTRY_COMPARE(log.read([&] { return log.outputs.size(); }), size_t(2));
+        speech.say(second);
+        QTRY_VERIFY(log.read([&] { return sameLength(log.outputs[1].written.size(), secondLength); }));
     }
 
     void newTextCutsOffTheOld()

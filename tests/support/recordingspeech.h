@@ -14,6 +14,7 @@ public:
 
     QString unavailableReason() override { return reason; }
     void prepare() override { events << QStringLiteral("prepare"); }
+    void expect(const QString& text) override { expected << text; }
     void say(const QString& text) override
     {
         said << text;
@@ -30,5 +31,6 @@ public:
 
     QString reason;
     QStringList said;
-    QStringList events;  // "prepare", "say <text>" and "stop", in the order they came
+    QStringList expected;  // the texts to be made ahead, in the order they came
+    QStringList events;    // "prepare", "say <text>" and "stop", in the order they came
 };
