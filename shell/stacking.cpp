@@ -14,6 +14,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <QAbstractNativeEventFilter>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #endif
@@ -55,6 +56,43 @@ bool windowManagerKeepsAbove(xcb_connection_t* connection)
     std::free(reply);
     return found;
 }
+
+// The window manager's answer, kept: every window's load and show asks, and each question is a
+// round trip to the X server while the window manager is busy with the window before. A window
+// manager lists what it supports on the root window when it starts, so the answer is asked for
+// again when that list changes (another window manager has taken over) and on a new connection.
+class KeepsAboveAnswer final : public QAbstractNativeEventFilter {
+public:
+    bool value(xcb_connection_t* connection)
+    {
+        if (connection != connection_) {
+            qGuiApp->installNativeEventFilter(this);
+            connection_ = connection;
+            supported_ = atom(connection, "_NET_SUPPORTED");
+            known_ = false;
+        }
+        if (!known_) {
+            value_ = windowManagerKeepsAbove(connection);
+            known_ = true;
+        }
+        return value_;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == supported_)
+            known_ = false;
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t supported_ = XCB_ATOM_NONE;
+    bool known_ = false;
+    bool value_ = false;
+};
 #endif
 
 }
@@ -65,8 +103,9 @@ bool platformCanStack()
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return false;
 #ifndef Q_OS_WIN
+    static KeepsAboveAnswer answer;
     if (xcb_connection_t* connection = x11Connection())
-        return windowManagerKeepsAbove(connection);
+        return answer.value(connection);
 #endif
     return true;
 }
