@@ -17,11 +17,6 @@ namespace {
 // so its first sound is heard at once.
 constexpr int Inaudible = 16;
 
-const short* firstAudible(const short* samples, const short* end)
-{
-    return std::find_if(samples, end, [](short s) { return std::abs(s) > Inaudible; });
-}
-
 }
 
 SystemSpeech::SystemSpeech(SoundOutputFactory output, QString library, QString voice,
@@ -179,8 +174,7 @@ SystemSpeech::Made SystemSpeech::makeAhead(const HungarianVoice& voice, const QS
     const auto overtaken = [&] { return quitting_ || generation_ != generation || expectation_ != expectation; };
     Made made{text, {}};
     voice.synthesise(text, [&](const short* samples, int count) {
-        const short* const end = samples + count;
-        made.samples.insert(made.samples.end(), made.samples.empty() ? firstAudible(samples, end) : samples, end);
+        made.samples.insert(made.samples.end(), samples, samples + count);
         return !overtaken();
     });
     // A text to say, or another expectation, came first: this one is made again when it stands.
@@ -194,11 +188,11 @@ SystemSpeech::Spoken SystemSpeech::speak(const HungarianVoice& voice, const QStr
     const ptrdiff_t slice = voice.sampleRate() * SliceMs / 1000;
     bool started = false;
     bool failed = false;
-    // Written a slice at a time from the first audible sample on, as the voice makes it, or at once
-    // when it was made ahead.
+    // Written a slice at a time from the first audible sample on, as the voice makes it, or all of
+    // it at once when it was made ahead.
     const auto write = [&](const short* samples, const short* end) {
         if (!started)
-            samples = firstAudible(samples, end);
+            samples = std::find_if(samples, end, [](short s) { return std::abs(s) > Inaudible; });
         for (; samples < end; samples += std::min(slice, end - samples)) {
             if (cutOff())
                 return false;

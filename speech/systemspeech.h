@@ -42,7 +42,7 @@ private:
     void start();
     void run();
     void refuse(const QString& reason);
-    // A text's sound from its first audible sample, made before it is asked for.
+    // A text's sound, made before it is asked for.
     struct Made {
         QString text;
         std::vector<short> samples;
