@@ -1,6 +1,6 @@
 #pragma once
-// Where spoken audio goes: 16-bit mono samples. Used by the speaking thread only, so its calls
-// may block.
+// Where spoken audio goes: 16-bit mono samples. Used by one thread at a time: the speaking thread,
+// whose calls may block, or, while it waits, the thread that hands it a text, with writeAtOnce().
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,6 +14,9 @@ public:
     virtual ~SoundOutput() = default;
     // Returns once the samples are buffered, waiting while the buffer is full; false on failure.
     virtual bool write(const short* samples, int count) = 0;
+    // Buffers the samples only where there is room for all of them now; never waits. False when
+    // nothing was written.
+    virtual bool writeAtOnce(const short* samples, int count) = 0;
     // Drops what is buffered and not yet heard.
     virtual void discard() = 0;
     // Returns once everything written has been heard.

@@ -35,7 +35,8 @@ public:
     void say(const QString& text) override;
     void stop() override;
 
-    // Runs on the speaking thread when the first sound of a text has gone to the output.
+    // Runs when the first sound of a text has gone to the output: on the speaking thread, or in
+    // say() when that wrote it.
     void setOnSpeechStarted(std::function<void()> started) { onSpeechStarted_ = std::move(started); }
 
 private:
@@ -45,14 +46,17 @@ private:
     // A text's sound, made before it is asked for.
     struct Made {
         QString text;
+        int sampleRate = 0;
         std::vector<short> samples;
     };
     Made makeAhead(const HungarianVoice& voice, const QString& text);
+    // Writes the first slice of made_ from its first audible sample, where the output has room for
+    // it now; returns how far into made_ it wrote (0: nothing).
+    size_t writeMadeStart();
     enum class Spoken { Whole, CutOff, Failed };
-    Spoken speak(const HungarianVoice& voice, const QString& text, quint64 generation, SoundOutput& output,
-                 const Made& made);
+    Spoken speak(const HungarianVoice& voice, const QString& text, quint64 generation, size_t writtenFrom);
 
-    SoundOutputFactory output_;
+    SoundOutputFactory openOutput_;
     QString library_, voice_;
     std::function<QString()> outputMissing_;
     std::function<void()> onSpeechStarted_;
@@ -61,6 +65,14 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<QString> pending_;
+    // How much of the pending text's sound, made ahead, say() has written itself.
+    size_t pendingWritten_ = 0;
+    // The thread is waiting for work: say() may then use the output.
+    bool waiting_ = false;
+    // Opened and closed by the speaking thread; each pointer change under the mutex.
+    std::unique_ptr<SoundOutput> output_;
+    // The sound of expected_, once made; changed by the speaking thread under the mutex.
+    Made made_;
     bool wantOutput_ = false;  // between prepare() and stop()
     QString expected_;
     // Raised by every new expectation: making the old one ahead ends.

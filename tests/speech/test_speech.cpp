@@ -195,6 +195,7 @@ struct SoundLog {
         size_t writtenAtDiscard = 0;
         bool finished = false;
         bool closed = false;
+        int atOnce = 0;  // writes that did not wait
     };
     std::mutex mutex;
     std::condition_variable released;
@@ -231,6 +232,16 @@ public:
         --log_.waitingWrites;
         auto& written = log_.outputs[index_].written;
         written.insert(written.end(), samples, samples + count);
+        return true;
+    }
+    bool writeAtOnce(const short* samples, int count) override
+    {
+        const std::lock_guard lock(log_.mutex);
+        if (log_.holding)
+            return false;
+        auto& written = log_.outputs[index_].written;
+        written.insert(written.end(), samples, samples + count);
+        ++log_.outputs[index_].atOnce;
         return true;
     }
     void discard() override
@@ -739,11 +750,12 @@ private slots:
         SoundLog log;
         SystemSpeech speech(outputTo(log), QStringLiteral("espeak-ng"), QStringLiteral("hu"), serverThere);
         const auto written = [&] { return log.read([&] { return log.outputs.at(0).written.size(); }); };
-        // Heard whole from its first audible sample.
-        const auto says = [&](const QString& text, size_t length) {
+        // Heard whole from its first audible sample; its start written by say() itself where asked.
+        const auto says = [&](const QString& text, size_t length, bool atOnce = false) {
             const size_t before = written();
             speech.say(text);
-            return QTest::qWaitFor([&] { return sameLength(written() - before, length); })
+            return (!atOnce || written() > before)
+                   && QTest::qWaitFor([&] { return sameLength(written() - before, length); })
                    && log.read([&] { return std::abs(log.outputs[0].written[before]) > 16; });
         };
         speech.prepare();
@@ -751,7 +763,7 @@ private slots:
         QTRY_COMPARE(log.read([&] { return log.outputs.size(); }), size_t(1));
         QTest::qWait(100);
         QCOMPARE(written(), size_t(0));
-        QVERIFY(says(first, firstLength));
+        QVERIFY(says(first, firstLength, true));
 
         speech.expect(first);
         speech.expect(second);
@@ -759,6 +771,15 @@ private slots:
         QVERIFY(says(first, firstLength));
         QVERIFY(says(second, secondLength));
         QVERIFY(says(second, secondLength));  // F5 again
+
+        // With the buffer full, say() leaves it all to the thread, which waits for room.
+        QTest::qWait(100);
+        log.read([&] { log.holding = true; });
+        const size_t before = written();
+        speech.say(second);
+        QCOMPARE(written(), before);
+        log.release();
+        QTRY_VERIFY(sameLength(written() - before, secondLength));
 
         speech.stop();
         QTRY_VERIFY(log.read([&] { return log.outputs[0].closed; }));
