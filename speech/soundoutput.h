@@ -14,6 +14,9 @@ public:
     virtual ~SoundOutput() = default;
     // Returns once the samples are buffered, waiting while the buffer is full; false on failure.
     virtual bool write(const short* samples, int count) = 0;
+    // Buffers the samples only where that needs no wait (there is room for all of them in the
+    // stream's buffer); never blocks. False when not written, also on failure.
+    virtual bool writeAtOnce(const short*, int) { return false; }
     // Drops what is buffered and not yet heard.
     virtual void discard() = 0;
     // Returns once everything written has been heard.
