@@ -4,7 +4,7 @@
 # Not a test: it reports the targets and never fails on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh scripts/debian-packages.txt bench/debian-packages.txt
+scripts/setup.sh
 cmake --preset bench >/dev/null
 cmake --build build/bench --target tessora bench_floor bench_program bench_probe >&2
 # Debian's python, which the end-to-end desktop helper is written for. The private desktops come
