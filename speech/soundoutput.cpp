@@ -46,6 +46,7 @@ struct Pulse {
     decltype(&pa_stream_disconnect) streamDisconnect = nullptr;
     decltype(&pa_stream_unref) streamUnref = nullptr;
     decltype(&pa_operation_get_state) operationState = nullptr;
+    decltype(&pa_operation_cancel) operationCancel = nullptr;
     decltype(&pa_operation_unref) operationUnref = nullptr;
 };
 
@@ -79,7 +80,7 @@ const Pulse* pulse()
             && resolve(api.streamWrite, "pa_stream_write") && resolve(api.flush, "pa_stream_flush")
             && resolve(api.drain, "pa_stream_drain") && resolve(api.streamDisconnect, "pa_stream_disconnect")
             && resolve(api.streamUnref, "pa_stream_unref") && resolve(api.operationState, "pa_operation_get_state")
-            && resolve(api.operationUnref, "pa_operation_unref");
+            && resolve(api.operationCancel, "pa_operation_cancel") && resolve(api.operationUnref, "pa_operation_unref");
     }
     return loaded ? &api : nullptr;
 }
@@ -210,6 +211,9 @@ private:
             return;
         while (alive() && pa_.operationState(running) == PA_OPERATION_RUNNING)
             pa_.wait(loop_);
+        // Given up with the stream: its answer must not call back into an output that is gone.
+        if (pa_.operationState(running) == PA_OPERATION_RUNNING)
+            pa_.operationCancel(running);
         pa_.operationUnref(running);
     }
 
