@@ -230,10 +230,14 @@ QString noDevice() { return QStringLiteral("Reading aloud needs a sound device, 
 std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
 {
     const Pulse* api = pulse();
-    pa_threaded_mainloop* loop = api ? clientLoop(*api) : nullptr;
     if (!api) {
         *whyNot = QStringLiteral("Reading aloud needs the sound library of the desktop, which is not installed "
                                  "(Debian package libpulse0).");
+        return nullptr;
+    }
+    pa_threaded_mainloop* loop = clientLoop(*api);
+    if (!loop) {
+        *whyNot = noDevice();
         return nullptr;
     }
     const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sampleRate), 1};
@@ -246,10 +250,6 @@ std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
     buffer.prebuf = sizeof(short);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    if (!loop) {
-        *whyNot = noDevice();
-        return nullptr;
-    }
     auto output = std::make_unique<PulseOutput>(*api, loop);
     // The first block a new stream sends sets up its shared memory with the server and starts the
     // stream there, which delays its sound by about a millisecond: a slice of silence pays for that
