@@ -2,6 +2,7 @@
 
 #include "shell/accesskeys.h"
 #include "shell/exercises.h"
+#include "shell/module.h"
 #include "shell/stacking.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ void Form::applyDesign(const WindowDesign& design)
     setClientSize(design.rect.width, design.rect.height);
     if (design.fixedSize)
         setFixedSize(size());
-    move(pointFromTwips(design.rect.left, design.rect.top));
+    moveFrameTo(*this, pointFromTwips(design.rect.left, design.rect.top));
 }
 
 void Form::setDefaultButton(QPushButton* button)
@@ -248,6 +249,7 @@ void prepare(FormId id)
         return;
     Form* form = factories[slot(id)]();
     form->ensurePolished();
+    form->winId();  // so that showing it only maps it
     preparedSlot(id) = form;
 }
 

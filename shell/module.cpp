@@ -100,7 +100,17 @@ void CenterForm(QWidget& window)
     // Computed in twips and single precision; a window larger than the screen goes partly off it.
     const float left = (float(toTwips(screenSize.width())) - float(toTwips(windowSize.width()))) / 2.0f;
     const float top = (float(toTwips(screenSize.height())) - float(toTwips(windowSize.height()))) / 2.0f;
-    window.move(screen.topLeft() + QPoint(fromTwips(left), fromTwips(top)));
+    moveFrameTo(window, screen.topLeft() + QPoint(fromTwips(left), fromTwips(top)));
+}
+
+void moveFrameTo(QWidget& window, QPoint position)
+{
+    window.move(position);
+    // A native window that the window manager has not framed yet has no frame to Qt, which then
+    // places its inside at the point; the window itself is told that the frame goes there.
+    QWindow* handle = window.windowHandle();
+    if (handle && handle->handle() && !window.isVisible())
+        handle->setFramePosition(position);
 }
 
 void resetModuleState() { Module = ModuleState{}; }

@@ -38,6 +38,9 @@ inline int& AboutSeen = Module.AboutSeen;
 
 void SetSharedTexts();
 void CenterForm(QWidget& window);
+// Moves a window so that the window manager's frame round it starts at the point, as QWidget::move
+// does, also for a window whose native window was made ahead and is not on the screen yet.
+void moveFrameTo(QWidget& window, QPoint position);
 // The window's size with the window manager's frame; before the window's first map, framed as the
 // program's other windows on the screen are.
 QSize outerSize(const QWidget& window);

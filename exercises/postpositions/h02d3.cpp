@@ -95,8 +95,8 @@ void h02d3::Form_Load()
 {
     // This window centres itself by halves, top first.
     const QRect screen = screenArea(*this);
-    move(x(), screen.top() + screen.height() / 2 - outerSize(*this).height() / 2);
-    move(screen.left() + screen.width() / 2 - outerSize(*this).width() / 2, y());
+    moveFrameTo(*this, {x(), screen.top() + screen.height() / 2 - outerSize(*this).height() / 2});
+    moveFrameTo(*this, {screen.left() + screen.width() / 2 - outerSize(*this).width() / 2, y()});
     frame.onTopSwitch();
     SetSharedTexts();
     TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);

@@ -68,11 +68,21 @@ def main(binary):
         desk.keys("Return")
         desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 20, "gap 4 to close")
 
+        # The go-to row leads to windows built while the learner worked here, their native windows
+        # made ahead: each is centred with its frame, as one built when it is shown.
+        for key, leaving, going in (("alt+4", " 3.", " 4."), ("alt+3", " 4.", " 3.")):
+            desk.keys(key)
+            exercise = desk.window(BASE + going)
+            desk.gone(BASE + leaving)
+            desk.wait(lambda: desk.active() == exercise, 20, "exercise%s to be active" % going)
+            check(desk.centred(exercise), "exercise%s is centred with its frame: %s" % (going, desk.geometry(exercise)))
+
         # Close brings a fresh menu; End quits at once.
         desk.keys("alt+c")
         menu = desk.window(BASE)
         desk.gone(BASE + " 3.")
         desk.wait(lambda: desk.active() == menu, 20, "the menu to be active again")
+        check(desk.centred(menu), "the menu built ahead is centred with its frame: %s" % (desk.geometry(menu),))
         desk.keys("alt+e")
         check(app.wait(timeout=5) == 0, "End ends the program cleanly")
     print("e2e session: 1 passed, 0 failed")

@@ -60,17 +60,12 @@ def main(binary):
     print("single instance: 1 passed, 0 failed")
 
 
-def centred(desk, wid):
-    x, y, w, h = desk.geometry(wid)
-    return abs(x + w / 2 - desk.size[0] / 2) <= 3 and abs(y + h / 2 - desk.size[1] / 2) <= 3
-
-
 def run(desk, s):
     app = s.start()
     menu = desk.window(BASE)
     background = desk.window(BACKGROUND)
     desk.wait(lambda: desk.active() == menu, 20, "the menu to be active")
-    check(centred(desk, menu), "the menu is centred, its frame counted: %s" % (desk.geometry(menu),))
+    check(desk.centred(menu), "the menu is centred, its frame counted: %s" % (desk.geometry(menu),))
 
     # The menu minimised: a second start restores it over the background, and opens nothing new.
     s.minimise(menu)
@@ -86,7 +81,7 @@ def run(desk, s):
     exercise = desk.window(BASE + " 3.")
     desk.gone(BASE)
     desk.wait(lambda: desk.active() == exercise, 20, "the exercise to be active")
-    check(centred(desk, exercise), "exercise 3 is centred: %s" % (desk.geometry(exercise),))
+    check(desk.centred(exercise), "exercise 3 is centred: %s" % (desk.geometry(exercise),))
     other = desk.processes.start(["xmessage", "-geometry", "1200x950+20+20", "another program"])
     cover = desk.window("xmessage")
     subprocess.run(["xdotool", "windowactivate", "--sync", cover], check=True)
@@ -105,7 +100,7 @@ def run(desk, s):
     s.second_start()
     menu = desk.window(BASE)
     s.in_front(menu, "the menu over the background")
-    check(centred(desk, menu), "the menu comes back centred: %s" % (desk.geometry(menu),))
+    check(desk.centred(menu), "the menu comes back centred: %s" % (desk.geometry(menu),))
 
     # A stopped copy holds the name but cannot answer: the next start says so and runs on its own.
     app.send_signal(signal.SIGSTOP)

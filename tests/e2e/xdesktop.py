@@ -254,6 +254,11 @@ class Desktop:
         return (value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
                 value("Width") + left + right, value("Height") + top + bottom)
 
+    def centred(self, wid):
+        """Whether the window, its frame included, is in the middle of the screen (to 3 pixels)."""
+        x, y, w, h = self.geometry(wid)
+        return abs(x + w / 2 - self.size[0] / 2) <= 3 and abs(y + h / 2 - self.size[1] / 2) <= 3
+
     # The learner's keyboard.
     @staticmethod
     def keys(*names):
