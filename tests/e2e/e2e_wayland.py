@@ -333,9 +333,18 @@ def desktop_lane(desk, binary, native, lane, shots, home):
         check_no_attention(desk)
         cover.kill()
 
+    if not native:
+        # Windows built while the learner is in an exercise, their native windows made then, are
+        # centred with their frames too: the go-to row's target and the menu that Close brings.
+        desk.keys("alt+4")
+        four = window_named(program, BASE + " 4.")
+        desk.wait(lambda: has_state(four, "STATE_ACTIVE"), 10, "exercise 4 to have the keyboard")
+        check_centred(desk, BASE + " 4.")
     desk.keys("alt+c")
     menu = window_named(program, BASE)
     desk.wait(lambda: has_state(menu, "STATE_ACTIVE"), 10, "the menu to have the keyboard again")
+    if not native:
+        check_centred(desk, BASE)
     desk.keys("alt+e")
     code = app.wait(timeout=20)
     if code != 0:
