@@ -249,7 +249,10 @@ void prepare(FormId id)
         return;
     Form* form = factories[slot(id)]();
     form->ensurePolished();
-    form->winId();  // so that showing it only maps it
+    // Its native window too, so that showing it only maps it; on X11 only, where that is measured to
+    // help: Qt's Wayland client, given a surface long before it is shown, now and then crashes.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        form->winId();
     preparedSlot(id) = form;
 }
 
