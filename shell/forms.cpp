@@ -250,9 +250,13 @@ void prepare(FormId id)
     Form* form = factories[slot(id)]();
     form->ensurePolished();
     // Its native window too, so that showing it only maps it; on X11 only, where that is measured to
-    // help: Qt's Wayland client, given a surface long before it is shown, now and then crashes.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    // help: Qt's Wayland client, given a surface long before it is shown, now and then crashes. The
+    // window is made with the stacking its load gives it, since Qt makes it anew at the show when
+    // the stays-on-top flag has changed in between.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        setTopmost(form, form->loadsOnTop());
         form->winId();
+    }
     preparedSlot(id) = form;
 }
 

@@ -54,6 +54,8 @@ public:
 
     // The frame of an exercise window; nullptr for the other windows.
     virtual ExerciseFrame* exerciseFrame() { return nullptr; }
+    // Whether its load keeps the window on top of others, where the desktop can.
+    virtual bool loadsOnTop() const { return true; }
 
     virtual void Form_Load() {}
     virtual void Form_Unload() {}

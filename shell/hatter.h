@@ -7,6 +7,7 @@ class hatter : public Form {
 public:
     hatter();
     void showForm() override;
+    bool loadsOnTop() const override { return false; }
 
 protected:
     bool event(QEvent* event) override;

@@ -116,6 +116,8 @@ void setTopmost(QWidget* window, bool topmost)
         return;
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (flags == window->windowFlags())
+        return;
     // QWidget::setWindowFlags would hide the window and create it anew; the native window
     // gets the change directly and the widget only records it.
     window->overrideWindowFlags(flags);

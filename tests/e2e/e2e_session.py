@@ -69,18 +69,29 @@ def main(binary):
         desk.wait(lambda: not has_state(gap(4), "STATE_ENABLED"), 20, "gap 4 to close")
 
         # The go-to row leads to windows built while the learner worked here, their native windows
-        # made ahead: each is centred with its frame, as one built when it is shown.
+        # made ahead: each is the window made then, not one made anew at its show, and centred with
+        # its frame, as one built when it is shown.
+        left = menu
         for key, leaving, going in (("alt+4", " 3.", " 4."), ("alt+3", " 4.", " 3.")):
+            # All built, the window left before this one gone: the background, this exercise, the
+            # three others and the menu.
+            made = desk.wait(lambda: (lambda m: m if len(m) >= 6 and left not in m else None)(desk.made()), 20,
+                             "the windows exercise%s leads to to be built" % leaving)
             desk.keys(key)
-            exercise = desk.window(BASE + going)
+            left, exercise = exercise, desk.window(BASE + going)
             desk.gone(BASE + leaving)
+            check(exercise in made, "exercise%s is shown in the window made ahead" % going)
+            check("_NET_WM_STATE_ABOVE" in desk.state(exercise), "exercise%s is topmost" % going)
             desk.wait(lambda: desk.active() == exercise, 20, "exercise%s to be active" % going)
             check(desk.centred(exercise), "exercise%s is centred with its frame: %s" % (going, desk.geometry(exercise)))
 
         # Close brings a fresh menu; End quits at once.
+        made = desk.made()
         desk.keys("alt+c")
         menu = desk.window(BASE)
         desk.gone(BASE + " 3.")
+        check(menu in made and "_NET_WM_STATE_ABOVE" in desk.state(menu),
+              "the menu is shown topmost in the window made ahead")
         desk.wait(lambda: desk.active() == menu, 20, "the menu to be active again")
         check(desk.centred(menu), "the menu built ahead is centred with its frame: %s" % (desk.geometry(menu),))
         desk.keys("alt+e")

@@ -226,6 +226,10 @@ class Desktop:
         ids = _run("xdotool", "search", "--onlyvisible", "--name", ".").split()
         return [i for i in ids if _run("xdotool", "getwindowname", i) == title]
 
+    def made(self):
+        """The program's X windows, shown or not."""
+        return set(_run("xdotool", "search", "--pid", str(self.app.pid)).split())
+
     def window(self, title, timeout=10):
         return self.wait(lambda: (self.windows(title) or [None])[0], timeout, "window %r" % title)
 
