@@ -1,58 +1,85 @@
 #include "exercises/registry.h"
 
 #include "exercises/conjugation/h02d2.h"
+#include "exercises/lesson/lessonfile.h"
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
 #include "shell/module.h"
 
-#include <algorithm>
-
 namespace {
 
-template <class Window> Form* make() { return new Window; }
+std::shared_ptr<const lesson::Lesson> registered;
 
-// clang-format off
-constexpr ExerciseEntry Exercises[] = {
-    {.window = ExerciseWindow::h02d1, .make = make<h02d1>, .caption = "&1",
-     .picture = DesignPicture::SpeakingHead,
-     .menuText = "Make sentences according to the              pictures in  spoken and/or written form. ",
-     .menuNote = "(Adverbs of place: the most important postpositions.)",
-     .description = "Make sentences according to the pictures", .titleSuffix = " 1.", .howTo = h02d1::howToText},
-    {.window = ExerciseWindow::h02d2, .make = make<h02d2>, .caption = "2&a", .picture = DesignPicture::WritingHand,
-     .menuText = "Put in the correct suffixes.", .menuNote = "(Verb conjugation: the singular of the present tense.)",
-     .description = "Verb conjugation, persons shown by pronoun", .titleSuffix = " 2/a.", .variant = Variant2a,
-     .howTo = h02d2::howToText},
-    {.window = ExerciseWindow::h02d2, .make = make<h02d2>, .caption = "2&b", .picture = DesignPicture::WritingHand,
-     .menuText = "Put in the correct suffixes.", .menuNote = "(Verb conjugation: the singular of the present tense.)",
-     .description = "Verb conjugation, persons shown by picture", .titleSuffix = " 2/b.", .variant = Variant2b,
-     .howTo = h02d2::howToText},
-    {.window = ExerciseWindow::h02d3, .make = make<h02d3>, .caption = "&3", .picture = DesignPicture::WritingHand,
-     .menuText = "Put in the missing adverbs and postpositions of place.", .menuNote = "",
-     .description = "Adverbs and postpositions of place", .titleSuffix = " 3.", .howTo = h02d3::howToText},
-    {.window = ExerciseWindow::h02d4, .make = make<h02d4>, .caption = "&4", .picture = DesignPicture::WritingHand,
-     .menuText = "Fill in the gaps.", .menuNote = "(Verbal and adverbial suffixes.)",
-     .description = "Verbal and adverbial suffixes", .titleSuffix = " 4.", .howTo = h02d4::howToText},
-};
-// clang-format on
-
-// Every window of the table has an id of its own, and every id a window.
-constexpr bool windowsNumberedInTurn()
+template <class Window> std::function<Form*()> factory(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
 {
-    int next = 0;
-    for (const ExerciseEntry& e : Exercises) {
-        const int n = int(e.window) - int(exerciseFormId(0));
-        if (n == next)
-            ++next;
-        else if (n < 0 || n > next - 1)
-            return false;
+    return [id, exercise] { return static_cast<Form*>(new Window(id, exercise)); };
+}
+
+// The window an exercise is shown in, and the How-to text it gives where the lesson has none.
+struct WindowOf {
+    std::function<Form*()> make;
+    QString (*standardHowTo)();
+};
+
+WindowOf windowOf(FormId id, const std::shared_ptr<const lesson::Exercise>& exercise)
+{
+    switch (exercise->kind()) {
+    case lesson::Exercise::Kind::Sentences:
+        return {factory<h02d1>(id, exercise), h02d1::howToText};
+    case lesson::Exercise::Kind::Conjugation:
+        return {factory<h02d2>(id, exercise), h02d2::howToText};
+    case lesson::Exercise::Kind::GapFill:
+        break;
     }
-    return next == ExerciseWindow::Count;
+    if (exercise->window == QLatin1String("h02d4"))
+        return {factory<h02d4>(id, exercise), h02d4::howToText};
+    return {factory<h02d3>(id, exercise), h02d3::howToText};
 }
-static_assert(windowsNumberedInTurn(), "the exercise windows are numbered 0, 1, ... in the order they first appear");
 
 }
 
-void registerExercises() { exercises::registerAll(Exercises); }
+std::vector<ExerciseEntry> exerciseEntries(std::shared_ptr<const lesson::Lesson> lesson)
+{
+    std::vector<ExerciseEntry> entries;
+    for (std::size_t n = 0; n < lesson->exercises.size(); ++n) {
+        const FormId id = exerciseFormId(int(n));
+        // Shares the lesson's ownership, so a window outlives a lesson opened in its place.
+        const std::shared_ptr<const lesson::Exercise> exercise(lesson, &lesson->exercises[n]);
+        const WindowOf window = windowOf(id, exercise);
+        // The lesson's own How-to text breaks its lines with NewLine, as the standard ones do.
+        const QString ownHowTo = exercise->howTo;
+        const std::function<QString()> howTo = [ownHowTo, standard = window.standardHowTo] {
+            return ownHowTo.isEmpty() ? standard() : QString(ownHowTo).replace(QLatin1Char('\n'), NewLine);
+        };
+        const std::vector<lesson::MenuEntry> buttons = exercise->entries();
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            const lesson::MenuEntry& m = buttons[b];
+            qint16 variant = 0;
+            if (const auto* drill = std::get_if<lesson::Conjugation>(&exercise->content))
+                variant = drill->variants[b].shows == lesson::ConjugationVariant::Shows::Pronoun ? Variant2a : Variant2b;
+            entries.push_back({.window = id,
+                               .make = window.make,
+                               .caption = m.caption,
+                               .picture = m.picture == lesson::MenuPicture::SpeakingHead ? DesignPicture::SpeakingHead
+                                                                                          : DesignPicture::WritingHand,
+                               .menuText = m.text,
+                               .menuNote = m.note,
+                               .description = m.description,
+                               .titleSuffix = m.titleSuffix,
+                               .variant = variant,
+                               .howTo = howTo});
+        }
+    }
+    return entries;
+}
 
-std::span<const ExerciseEntry> exerciseTable() { return Exercises; }
+void registerLesson(std::shared_ptr<const lesson::Lesson> lesson)
+{
+    exercises::registerAll(exerciseEntries(lesson), {lesson->title, lesson->howTo});
+    registered = std::move(lesson);
+}
+
+void registerExercises() { registerLesson(lesson::builtIn()); }
+
+std::shared_ptr<const lesson::Lesson> registeredLesson() { return registered; }

@@ -1,18 +1,25 @@
 #pragma once
-// The program's exercises: the one table that names their windows, with all that the menu, the
-// go-to rows and a second start know of them.
+// The lesson's exercises as the shell knows them: the table of entries, each with its window, made
+// from a lesson (the built-in one at start, or a lesson file opened later).
+#include "exercises/lesson/lesson.h"
 #include "shell/exercises.h"
 
-// The exercise windows, numbered after the shell's own.
+#include <memory>
+
+// The windows of the built-in lesson's exercises, numbered after the shell's own; a lesson's
+// exercise n runs in exerciseFormId(n).
 namespace ExerciseWindow {
 inline constexpr FormId h02d1 = exerciseFormId(0);
 inline constexpr FormId h02d2 = exerciseFormId(1);
 inline constexpr FormId h02d3 = exerciseFormId(2);
 inline constexpr FormId h02d4 = exerciseFormId(3);
-inline constexpr int Count = 4;
 }
 
-// Registers every exercise and its window.
+// The lesson's exercises as the table's entries, one a menu button, each with its window.
+std::vector<ExerciseEntry> exerciseEntries(std::shared_ptr<const lesson::Lesson> lesson);
+// Registers the lesson's exercises and their windows, replacing those registered before.
+void registerLesson(std::shared_ptr<const lesson::Lesson> lesson);
+// Registers the built-in lesson.
 void registerExercises();
-// The table itself, in the order of the menu and the go-to rows.
-std::span<const ExerciseEntry> exerciseTable();
+// The lesson registered last.
+std::shared_ptr<const lesson::Lesson> registeredLesson();

@@ -14,8 +14,21 @@
 
 namespace {
 
-// A built-in picture carries its name in its image's text, so whatever shows it can draw it anew.
+// A built-in picture carries its name in its image's text, so whatever shows it can draw it anew;
+// a drawing from a lesson's file carries the file's path.
 const QString NameKey = QStringLiteral("Built-in picture");
+const QString DrawingKey = QStringLiteral("Drawing");
+// A lesson's bitmap, likely a photograph or a drawing with shades, is scaled smoothly.
+const QString SmoothKey = QStringLiteral("Scaled smoothly");
+
+// An SVG file drawn at `size`; null when it cannot be.
+QImage drawnFromFile(const QString& path, QSize size)
+{
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
+}
 
 // The build-time render of `name` at `size` device pixels, or a null image when there is none.
 QImage buildTimeRender(const QString& name, QSize size)
@@ -73,6 +86,30 @@ std::optional<QPixmap> LoadBuiltInPicture(PictureKind kind, int number)
     return resourcePixmap(QStringLiteral("person-%1").arg(number), IconSize);
 }
 
+std::optional<QPixmap> lessonPicture(const QString& builtInName, const QString& file)
+{
+    if (file.isEmpty()) {
+        const QString kind = builtInName.section(QLatin1Char('-'), 0, 0);
+        bool numbered = false;
+        const int number = builtInName.section(QLatin1Char('-'), 1).toInt(&numbered);
+        if (!numbered || builtInName != QStringLiteral("%1-%2").arg(kind).arg(number))
+            return std::nullopt;
+        if (kind == QLatin1String("scene"))
+            return LoadBuiltInPicture(PictureKind::Bitmap, number);
+        if (kind == QLatin1String("person"))
+            return LoadBuiltInPicture(PictureKind::Icon, number);
+        return std::nullopt;
+    }
+    const bool svg = file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    QImageReader reader(file, svg ? "svg" : "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    image.setText(svg ? DrawingKey : SmoothKey, file);
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap designPicture(DesignPicture which)
 {
     switch (which) {
@@ -103,7 +140,11 @@ QImage pictureAtSize(const QPixmap& picture, QSize devicePixels)
         if (!drawn.isNull())
             return drawn;
     }
-    return image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (const QString drawing = image.text(DrawingKey); !drawing.isEmpty())
+        if (QImage drawn = drawnFromFile(drawing, devicePixels); !drawn.isNull())
+            return drawn;
+    return image.scaled(devicePixels, Qt::IgnoreAspectRatio,
+                        image.text(SmoothKey).isEmpty() ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
 QIcon applicationIcon()

@@ -45,7 +45,6 @@ const ControlSpec Heading{.kind = K::Panel3D,
 const ControlSpec End{.kind = K::Button,
                       .name = "Command1",
                       .caption = "&End",
-                      .rect = {2280, 6000, 1215, 495},
                       .points = 12,
                       .back = SystemColor::WindowBackground,
                       .into = into<&alap::Command1>};
@@ -78,6 +77,10 @@ const MenuRow Rows[] = {
 };
 // clang-format on
 
+// End stands this far below the last row's button, and the window ends this far below End.
+constexpr int EndBelowLastRow = 6000 - 4920;
+constexpr int WindowBelowEnd = 6915 - 6000;
+
 MenuRow rowFor(std::size_t i)
 {
     constexpr std::size_t n = std::size(Rows);
@@ -87,9 +90,16 @@ MenuRow rowFor(std::size_t i)
     const int step = (Rows[n - 1].buttonRect.top - Rows[n - 2].buttonRect.top) * int(i - n + 1);
     for (TwipsRect* r : {&row.buttonRect, &row.textRect, &row.noteRect})
         r->top += step;
+    row.noteRect.width = row.textRect.width;
     row.button = row.text = row.note = "";
     row.buttonInto = row.textInto = row.noteInto = nullptr;
     return row;
+}
+
+// End's place: below the last exercise's row.
+TwipsRect endRect(std::size_t exercises)
+{
+    return {2280, rowFor(std::max<std::size_t>(exercises, 1) - 1).buttonRect.top + EndBelowLastRow, 1215, 495};
 }
 
 // The menu's controls: the heading, each exercise's row, End, in the order they lie over each other.
@@ -125,7 +135,9 @@ std::vector<ControlSpec> menuControls()
                          .style = FontStyle::Italic,
                          .into = row.noteInto});
     }
-    table.push_back(End);
+    ControlSpec end = End;
+    end.rect = endRect(entries.size());
+    table.push_back(end);
     return table;
 }
 
@@ -144,7 +156,7 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     mnuabout->setObjectName(QStringLiteral("mnuabout"));
     mnuHow = help->addAction(QStringLiteral("&How to ..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
-    applyDesign({.rect = {990, 1740, 5985, 6915},
+    applyDesign({.rect = {990, 1740, 5985, endRect(exercises::all().size()).top + WindowBelowEnd},
                  .back = QColor(192, 192, 192),
                  .fore = SystemColor::WindowText,
                  .fixedSize = true});
@@ -153,16 +165,22 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 
     const QCursor pointer = pointingHandCursor();
     const std::span<const ExerciseEntry> entries = exercises::all();
+    // End first, then the designed rows in their designed order, then any row beyond them.
+    std::vector<QWidget*> order{Command1};
+    for (QWidget* designed : {Button1, Button2, Button3, Button4, AniPushButton1})
+        if (designed)
+            order.push_back(designed);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto* button = static_cast<PictureButton*>(built[1 + 3 * i]);  // after the heading, a row each
         const ExerciseEntry& target = entries[i];
         button->setCursor(pointer);
         button->setAccessibleName(QStringLiteral("Exercise %1").arg(button->text().remove('&')));
-        button->setAccessibleDescription(QString::fromUtf8(target.description));
+        button->setAccessibleDescription(target.description);
         connect(button, &QPushButton::clicked, this, [this, target] { exercises::goTo(this, target); });
+        if (i >= std::size(Rows))
+            order.push_back(button);
     }
-
-    setFocusOrder({Command1, Button1, Button2, Button3, Button4, AniPushButton1});
+    setFocusOrder(order);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &alap::Command1_Click);
@@ -193,8 +211,9 @@ void alap::Command1_Click() { forms::endProgram(); }
 
 void alap::mnuHow_Click()
 {
-    feedback::message(this,
-                      QStringLiteral("Select the exercise you want to work with by clicking on its number. (All of "
-                                     "them correspond to those in the part D of  \"Tessora-tank\u00f6nyv\".)"),
-                      TitleText + QStringLiteral("     How to ..."), MessageIcon::Information);
+    QString text = exercises::lesson().howTo;
+    if (text.isEmpty())
+        text = QStringLiteral("Select the exercise you want to work with by clicking on its number.");
+    feedback::message(this, text.replace(QLatin1Char('\n'), NewLine), TitleText + QStringLiteral("     How to ..."),
+                      MessageIcon::Information);
 }

@@ -18,7 +18,7 @@ namespace {
 QWidget* buildControl(QWidget* container, const ControlSpec& c)
 {
     using Kind = ControlSpec::Kind;
-    const QString caption = QString::fromUtf8(c.caption);
+    const QString& caption = c.caption;
     const QFont font = designFont(c.face, c.points, c.style);
     switch (c.kind) {
     case Kind::Label: {
@@ -96,6 +96,8 @@ void setFocusOrder(std::span<QWidget* const> order)
 {
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
+        if (!w)
+            continue;  // a designed control the lesson has no use for
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;

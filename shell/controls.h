@@ -28,7 +28,7 @@ struct ControlSpec {
     } kind;
     const char* name;
     int index = -1;  // a member of a control array, named "name(index)"
-    const char* caption = "";
+    QString caption{};
     TwipsRect rect = {};
     Face face = Face::MsSansSerif;
     double points = 9.75;
@@ -50,7 +50,7 @@ struct ControlSpec {
 // row lies over an earlier one, and puts each into its member of `window`. Gives them in that order.
 std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<const ControlSpec> table);
 
-// Tab goes through the controls in this order.
+// Tab goes through the controls in this order; null ones are left out.
 void setFocusOrder(std::span<QWidget* const> order);
 inline void setFocusOrder(std::initializer_list<QWidget*> order) { setFocusOrder({order.begin(), order.size()}); }
 

@@ -11,19 +11,31 @@
 namespace {
 
 std::vector<ExerciseEntry> registered;
+std::vector<FormId> registeredWindows;
+LessonTexts registeredLesson;
 
 }
 
 namespace exercises {
 
-void registerAll(std::span<const ExerciseEntry> entries)
+void registerAll(std::vector<ExerciseEntry> entries, LessonTexts lesson)
 {
-    registered.assign(entries.begin(), entries.end());
-    for (const ExerciseEntry& e : registered)
+    for (FormId id : registeredWindows)
+        forms::registerForm(id, nullptr);
+    registered = std::move(entries);
+    registeredLesson = std::move(lesson);
+    registeredWindows.clear();
+    for (const ExerciseEntry& e : registered) {
+        if (std::find(registeredWindows.begin(), registeredWindows.end(), e.window) != registeredWindows.end())
+            continue;
+        registeredWindows.push_back(e.window);
         forms::registerForm(e.window, e.make);
+    }
 }
 
 std::span<const ExerciseEntry> all() { return registered; }
+
+const LessonTexts& lesson() { return registeredLesson; }
 
 const ExerciseEntry* entryOf(FormId window, std::optional<qint16> variant)
 {
@@ -33,14 +45,7 @@ const ExerciseEntry* entryOf(FormId window, std::optional<qint16> variant)
     return found == registered.end() ? nullptr : &*found;
 }
 
-std::vector<FormId> windows()
-{
-    std::vector<FormId> ids;
-    for (const ExerciseEntry& e : registered)
-        if (std::find(ids.begin(), ids.end(), e.window) == ids.end())
-            ids.push_back(e.window);
-    return ids;
-}
+std::vector<FormId> windows() { return registeredWindows; }
 
 Form* openWindow()
 {

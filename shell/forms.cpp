@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,18 @@ void Form::setClientSize(int widthTwips, int heightTwips)
     const QSize size(fromTwips(widthTwips), fromTwips(heightTwips));
     client_->setMinimumSize(size);
     resize(size.width(), size.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+}
+
+void Form::insertSpace(int atTwips, int heightTwips, std::span<QWidget* const> staying)
+{
+    if (heightTwips <= 0)
+        return;
+    const int at = fromTwips(atTwips);
+    for (QWidget* w : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->y() >= at && std::find(staying.begin(), staying.end(), w) == staying.end())
+            w->move(w->x(), w->y() + fromTwips(heightTwips));
+    const QSize size = client_->minimumSize();
+    setClientSize(toTwips(size.width()), toTwips(size.height()) + heightTwips);
 }
 
 void Form::applyDesign(const WindowDesign& design)

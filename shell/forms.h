@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <span>
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,9 @@ public:
     // The area the design's controls are placed on, below the menu bar.
     QWidget* client() const { return client_; }
     void setClientSize(int widthTwips, int heightTwips);
+    // Makes room for a band of `heightTwips` at `atTwips`: every control of the client area from
+    // there down, but those staying, moves down by the band, and the client area grows by it.
+    void insertSpace(int atTwips, int heightTwips, std::span<QWidget* const> staying = {});
     // Applies the window's design; the menu bar, if any, is in place by then.
     void applyDesign(const WindowDesign& design);
 

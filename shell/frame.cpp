@@ -13,9 +13,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,17 +25,35 @@ namespace {
 constexpr const char* CharLegend =
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )";
 
-// The designed place of go-to button `i`; one beyond the row follows its last button at the step
-// between the last two.
-GotoSlot gotoSlot(std::span<const GotoSlot> row, std::size_t i)
+constexpr double GotoPoints = 13.5;
+
+// Where the go-to buttons stand. While the exercises fit the designed row, in its places; beyond,
+// the span from the row's first button to the window's edge is shared out evenly among them, the
+// buttons overlapping by a pixel as the designed ones do, in as many rows, one under the other,
+// as keep every caption whole.
+std::vector<GotoSlot> gotoPlaces(std::span<const GotoSlot> row, std::span<const ExerciseEntry> targets)
 {
-    if (i < row.size())
-        return row[i];
-    const TwipsRect last = row.back().rect;
-    const int step = row.size() > 1 ? last.left - row[row.size() - 2].rect.left : last.width;
-    TwipsRect rect = last;
-    rect.left += step * int(i - row.size() + 1);
-    return {"", rect};
+    const std::size_t count = targets.size();
+    if (count <= row.size())
+        return {row.begin(), row.begin() + std::ptrdiff_t(count)};
+    const QFontMetrics metrics(designFont(Face::MsSansSerif, GotoPoints, FontStyle::Bold));
+    int widest = 1;
+    for (const ExerciseEntry& e : targets)
+        widest = std::max(widest, toTwips(metrics.horizontalAdvance(shownCaption(e.caption)) + 12));
+    const TwipsRect first = row.front().rect;
+    const int span = ExerciseClientWidth - first.left;
+    const int fitting = std::clamp(span / widest, 1, int(count));
+    const int rows = (int(count) + fitting - 1) / fitting;
+    const int inRow = (int(count) + rows - 1) / rows;
+    const int step = span / inRow / TwipsPerPixel * TwipsPerPixel;
+    std::vector<GotoSlot> places;
+    for (int i = 0; i < int(count); ++i) {
+        const int column = i % inRow, left = first.left + column * step;
+        const int width = column == inRow - 1 ? span - column * step : step + TwipsPerPixel;
+        places.push_back({std::size_t(i) < row.size() ? row[std::size_t(i)].name : "",
+                          {left, first.top + i / inRow * first.height, width, first.height}});
+    }
+    return places;
 }
 
 // The frame's controls as design rows, in the order they are made: the top row, the go-to label
@@ -64,15 +84,14 @@ std::vector<ControlSpec> frameControls(const FrameDesign& d)
                     .back = d.gotoLabelLook == Look::Grey ? std::optional<QColor>(QColor(224, 224, 224)) : std::nullopt,
                     .fore = centred ? std::optional<QColor>(SystemColor::WindowText) : std::nullopt});
     const std::span<const ExerciseEntry> targets = exercises::all();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const GotoSlot place = gotoSlot(d.gotoButtons, i);
+    const std::vector<GotoSlot> places = gotoPlaces(d.gotoButtons, targets);
+    for (std::size_t i = 0; i < targets.size(); ++i)
         rows.push_back({.kind = K::Button,
-                        .name = place.name,
+                        .name = places[i].name,
                         .caption = targets[i].caption,
-                        .rect = place.rect,
-                        .points = 13.5,
+                        .rect = places[i].rect,
+                        .points = GotoPoints,
                         .back = face});
-    }
     rows.push_back(topButton(d.charButton, false));
     rows.push_back({.kind = K::Label,
                     .name = d.legend.name,
@@ -92,7 +111,13 @@ std::vector<ControlSpec> frameControls(const FrameDesign& d)
 
 const QString CharLegendText = QString::fromUtf8(CharLegend);
 
-ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(window)
+QString shownCaption(const QString& caption)
+{
+    QString shown = caption;
+    return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+}
+
+ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(window), designedGotoRow_(d.gotoButtons.size()), firstGotoPlace_(d.gotoButtons.front().rect)
 {
     const std::vector<QWidget*> built = buildControls(window, window->client(), frameControls(d));
     auto next = built.begin();
@@ -104,7 +129,7 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     const std::span<const ExerciseEntry> targets = exercises::all();
     for (const ExerciseEntry& target : targets) {
         auto* b = controls::as<QPushButton>(*next++);
-        b->setAccessibleName(QStringLiteral("Go to exercise %1").arg(QString::fromUtf8(target.caption).remove('&')));
+        b->setAccessibleName(QStringLiteral("Go to exercise %1").arg(shownCaption(target.caption)));
         // The buttons of the window's own exercise navigate nowhere (exercise 2 switches its
         // variant with them).
         if (target.window != window->formId())
@@ -142,6 +167,31 @@ QPushButton* ExerciseFrame::gotoButtonOf(const ExerciseEntry& exercise) const
         return e.window == exercise.window && e.variant == exercise.variant;
     });
     return at == all.end() ? nullptr : gotoButtons.at(std::size_t(at - all.begin()));
+}
+
+void ExerciseFrame::finishLayout()
+{
+    // Rows of go-to buttons beyond the first push everything below the top row down.
+    const TwipsRect first = firstGotoPlace_;
+    int bottom = first.top + first.height;
+    for (QPushButton* b : gotoButtons)
+        bottom = std::max(bottom, toTwips(b->geometry().bottom() + 1));
+    std::vector<QWidget*> row(gotoButtons.begin(), gotoButtons.end());
+    window_->insertSpace(first.top + first.height, bottom - (first.top + first.height), row);
+    // Buttons beyond the designed row follow its last button in the Tab order.
+    if (gotoButtons.size() > designedGotoRow_) {
+        QWidget* previous = gotoButtons[designedGotoRow_ - 1];
+        for (std::size_t i = designedGotoRow_; i < gotoButtons.size(); ++i)
+            QWidget::setTabOrder(std::exchange(previous, gotoButtons[i]), gotoButtons[i]);
+    }
+}
+
+void ExerciseFrame::disableOwnButtons()
+{
+    const std::span<const ExerciseEntry> all = exercises::all();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].window == window_->formId())
+            gotoButtons[i]->setEnabled(false);
 }
 
 void ExerciseFrame::onTopSwitch() { ::onTopSwitch(window_, mnuOntop); }

@@ -30,8 +30,8 @@ struct GotoSlot {
 struct FrameDesign {
     ControlDesign start, close, solution;
     ControlDesign gotoLabel;
-    // One a registered exercise, in their order; an exercise beyond the designed row is placed
-    // after its last button, the same size.
+    // One a registered exercise, in their order. With more exercises than places, the row's span
+    // is shared out among them, in further rows below where one does not hold them all.
     std::span<const GotoSlot> gotoButtons;
     ControlDesign charButton;
     ControlDesign legend;
@@ -62,6 +62,13 @@ public:
     QAction* mnuAbout;
 
     QPushButton* gotoButtonOf(const ExerciseEntry& exercise) const;
+    // The go-to button of the table's entry `i`; nullptr where the table has fewer.
+    QPushButton* gotoButton(std::size_t i) const { return i < gotoButtons.size() ? gotoButtons[i] : nullptr; }
+    // Once the window's own controls are built: room for further rows of go-to buttons, and the
+    // Tab order through buttons beyond the designed row.
+    void finishLayout();
+    // The window's own exercise has nowhere to go: its go-to buttons are disabled.
+    void disableOwnButtons();
     // The answer box that takes the focus when the legend is shown, if it is visible.
     void setLegendFocusTarget(QWidget* target) { legendFocusTarget_ = target; }
 
@@ -71,6 +78,8 @@ public:
 
 private:
     Form* window_;
+    std::size_t designedGotoRow_;
+    TwipsRect firstGotoPlace_;
     QWidget* legendFocusTarget_ = nullptr;
 };
 
@@ -85,6 +94,9 @@ constexpr Qt::WindowFlags ExerciseWindowFlags =
 
 // The legend of the keys that type the Hungarian accented letters.
 extern const QString CharLegendText;
+
+// A caption as it reads, without its access key's marker: "2&a" reads "2a".
+QString shownCaption(const QString& caption);
 
 // Back to the menu: shows it afresh, then unloads the window.
 void goToMenu(Form* from);

@@ -1,5 +1,6 @@
 #include "shell/module.h"
 
+#include "shell/exercises.h"
 #include "shell/twips.h"
 
 #include <QEvent>
@@ -13,7 +14,7 @@ ModuleState Module;
 void SetSharedTexts()
 {
     WrongAnswerText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-    TitleText = QStringLiteral("  Tessora!  ---  2. lecke:");
+    TitleText = QStringLiteral("  Tessora!  ---  ") + exercises::lesson().title;
     CapitalLettersText = QStringLiteral("Attention to capital letters!");
     AccomplishedText = QStringLiteral(
         "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");

@@ -3,15 +3,24 @@
 #include "input/answers.h"
 #include "shell/draws.h"
 
+#include <algorithm>
+
+ConjugationSession::ConjugationSession(const lesson::Conjugation& content)
+    : content_(content), done_(content.items.size(), false)
+{
+}
+
+int ConjugationSession::SolvedCount() const { return int(std::count(done_.begin(), done_.end(), true)); }
+
 // A done item drawn again is drawn again.
 void ConjugationSession::draw()
 {
-    currentItem_ = draws::unusedItem(0, ConjugationItemCount - 1, [this](int item) { return done(item); });
+    currentItem_ = draws::unusedItem(0, itemCount() - 1, [this](int item) { return done(item); });
 }
 
 void ConjugationSession::start()
 {
-    done_.reset();
+    std::fill(done_.begin(), done_.end(), false);
     draw();
 }
 
@@ -22,12 +31,12 @@ bool ConjugationSession::accepts(const QString& stem, const QString& ending) con
 
 bool ConjugationSession::accept()
 {
-    done_.set(std::size_t(currentItem_));
-    if (SolvedCount() < ConjugationItemCount) {
+    done_[std::size_t(currentItem_)] = true;
+    if (SolvedCount() < itemCount()) {
         draw();
         return true;
     }
-    done_.reset();
+    std::fill(done_.begin(), done_.end(), false);
     return false;
 }
 
@@ -39,5 +48,5 @@ QString ConjugationSession::solution() const
 void ConjugationSession::reset()
 {
     currentItem_ = 0;
-    done_.reset();
+    std::fill(done_.begin(), done_.end(), false);
 }

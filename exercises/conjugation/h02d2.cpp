@@ -75,21 +75,39 @@ void clearPicture(QLabel* image)
     image->setAccessibleName(EmptyPictureName);
 }
 
+// The drill variant number that stands for a way of showing the person.
+qint16 variantNumber(lesson::ConjugationVariant::Shows shows)
+{
+    return shows == lesson::ConjugationVariant::Shows::Pronoun ? Variant2a : Variant2b;
+}
+
+// A variant's own go-to button, which switches the window to it; nullptr where there is none.
+QPushButton* switchButton(const ExerciseFrame& frame, FormId window, qint16 variant)
+{
+    const ExerciseEntry* entry = exercises::entryOf(window, variant);
+    return entry ? frame.gotoButtonOf(*entry) : nullptr;
+}
+
 }
 
 QString h02d2::howToText() { return howto::startText2() + NewLine + NewLine + howto::keyboardText(); }
 
-h02d2::h02d2()
-    : Form(ExerciseWindow::h02d2, ExerciseWindowFlags), frame(this, Design), Command1(frame.start),
-      Command3(frame.close), Command4(frame.solution), Command10(frame.gotoButtons[0]), Command5(frame.gotoButtons[1]),
-      Command6(frame.gotoButtons[2]), Command7(frame.gotoButtons[3]), Command8(frame.gotoButtons[4]),
-      Command11(frame.charButton)
+h02d2::h02d2(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
+    : Form(id, ExerciseWindowFlags), frame(this, Design), Command1(frame.start), Command3(frame.close),
+      Command4(frame.solution), Command10(frame.gotoButton(0)), Command5(switchButton(frame, id, Variant2a)),
+      Command6(switchButton(frame, id, Variant2b)), Command7(frame.gotoButton(3)), Command8(frame.gotoButton(4)),
+      Command11(frame.charButton), exercise_(std::move(exercise)), session(content())
 {
     setObjectName(QStringLiteral("h02d2"));
     applyDesign({.rect = {1410, 2205, ExerciseClientWidth, ExerciseClientHeight}, .back = QColor(206, 221, 221)});
     Command4->setEnabled(false);
 
-    buildControls(this, client(), Controls);
+    // The instruction starts as the first variant's.
+    std::vector<ControlSpec> controls(std::begin(Controls), std::end(Controls));
+    for (ControlSpec& c : controls)
+        if (c.into == into<&h02d2::Label2>)
+            c.caption = content().variants.front().heading;
+    buildControls(this, client(), controls);
     Label3->setAccessibleName(QStringLiteral("Verb forms done"));
     clearPicture(Image1);
     Image1->hide();
@@ -108,13 +126,25 @@ h02d2::h02d2()
 
     setFocusOrder({Command1, Text1, Text2, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
                    Command10, Command9, Command11});
+    frame.finishLayout();
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &h02d2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &h02d2::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &h02d2::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &h02d2::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &h02d2::Command6_Click);
+    // With both variants, each one's button switches the window to it.
+    if (Command5 && Command6) {
+        connect(Command5, &QPushButton::clicked, this, &h02d2::Command5_Click);
+        connect(Command6, &QPushButton::clicked, this, &h02d2::Command6_Click);
+    }
+}
+
+const lesson::ConjugationVariant* h02d2::variant(qint16 number) const
+{
+    for (const lesson::ConjugationVariant& v : content().variants)
+        if (variantNumber(v.shows) == number)
+            return &v;
+    return nullptr;
 }
 
 void h02d2::Form_Load()
@@ -122,12 +152,10 @@ void h02d2::Form_Load()
     frame.onTopSwitch();
     CenterForm(*this);
     SetSharedTexts();
-    if (const ExerciseEntry* variant = exercises::entryOf(formId(), DrillVariant))
-        TitleText += QString::fromUtf8(variant->titleSuffix);
-    if (DrillVariant == Variant2a)
-        Label2->setText(QStringLiteral("2/a.  Put in the correct suffixes:"));
-    else if (DrillVariant == Variant2b)
-        Label2->setText(QStringLiteral("2/b. Put in the correct suffixes:"));
+    if (const ExerciseEntry* entry = exercises::entryOf(formId(), DrillVariant))
+        TitleText += entry->titleSuffix;
+    if (const lesson::ConjugationVariant* shown = variant(DrillVariant))
+        Label2->setText(shown->heading);
     setWindowTitle(TitleText);
     // The opener disables the button of this variant once the load is done.
     session.setVariant(DrillVariant == Variant2a ? ConjugationSession::Variant::Pronoun
@@ -136,7 +164,7 @@ void h02d2::Form_Load()
 
 void h02d2::showItem()
 {
-    Text1->setText(QString::fromUtf8(session.current().stem));
+    Text1->setText(session.current().stem);
     frame.readAloud->expect(session.current().accepted());
     Text2->setFocus(Qt::OtherFocusReason);
     nevmas();
@@ -200,13 +228,13 @@ void h02d2::Command4_Click()
 
 void h02d2::nevmas()
 {
-    const Person& person = *session.current().person;
-    const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Icon, person.picture);
+    const lesson::Person& person = session.person();
+    const std::optional<QPixmap> picture = lessonPicture(person.picture.builtIn, person.picture.file);
     if (!picture)
         return;  // a missing picture ends the routine at this step
     Image1->setPixmap(*picture);
-    Image1->setAccessibleName(QString::fromUtf8(person.name));
-    setCaption(Label1, QString::fromUtf8(person.pronoun));
+    Image1->setAccessibleName(person.description);
+    setCaption(Label1, person.pronoun);
 }
 
 void h02d2::Change()
@@ -228,8 +256,8 @@ void h02d2::Command5_Click()
     Command6->setEnabled(true);
     Change();
     SetSharedTexts();
-    setWindowTitle(TitleText + QString::fromUtf8(exercises::entryOf(formId(), Variant2a)->titleSuffix));
-    Label2->setText(QStringLiteral("2/a. Put in the correct suffixes:"));
+    setWindowTitle(TitleText + exercises::entryOf(formId(), Variant2a)->titleSuffix);
+    Label2->setText(variant(Variant2a)->headingAfterSwitch);
     session.setVariant(ConjugationSession::Variant::Pronoun);
     disableSwitch(Command5);
 }
@@ -237,8 +265,8 @@ void h02d2::Command5_Click()
 void h02d2::Command6_Click()
 {
     SetSharedTexts();
-    setWindowTitle(TitleText + QString::fromUtf8(exercises::entryOf(formId(), Variant2b)->titleSuffix));
-    Label2->setText(QStringLiteral("2/b. Put in the correct suffixes:"));
+    setWindowTitle(TitleText + exercises::entryOf(formId(), Variant2b)->titleSuffix);
+    Label2->setText(variant(Variant2b)->headingAfterSwitch);
     Command5->setEnabled(true);
     Command4->setEnabled(false);
     Command2->setEnabled(false);

@@ -4,6 +4,8 @@
 #include "exercises/registry.h"
 #include "shell/frame.h"
 
+#include <memory>
+
 class AnswerBox;
 class QLabel;
 class QPushButton;
@@ -11,8 +13,8 @@ class QPushButton;
 class h02d2 : public Form {
     Q_OBJECT
 public:
-    h02d2();
-    // The How-to message, built at the click from the texts of that moment.
+    h02d2(FormId id, std::shared_ptr<const lesson::Exercise> exercise);
+    // The standard How-to message, built at the click from the texts of that moment.
     static QString howToText();
     void Form_Load() override;
     ExerciseFrame* exerciseFrame() override { return &frame; }
@@ -33,8 +35,8 @@ public:
     QPushButton* Command3;   // Close
     QPushButton* Command4;   // Solution
     QPushButton* Command10;  // go to 1
-    QPushButton* Command5;   // switch to 2/a
-    QPushButton* Command6;   // switch to 2/b
+    QPushButton* Command5;   // switch to 2/a: the variant that shows the pronoun (nullptr if none)
+    QPushButton* Command6;   // switch to 2/b: the variant that shows the picture (nullptr if none)
     QPushButton* Command7;   // go to 3
     QPushButton* Command8;   // go to 4
     QPushButton* Command11;  // Char
@@ -49,9 +51,16 @@ public:
     QLabel* Label5;         // invitation to an extended variant the program does not have
     QPushButton* Command9;  // Plus
 
+private:
+    std::shared_ptr<const lesson::Exercise> exercise_;  // what the window shows; outlives it
+
+public:
     ConjugationSession session;
 
 private:
+    const lesson::Conjugation& content() const { return std::get<lesson::Conjugation>(exercise_->content); }
+    // The variant of this drill variant number (Variant2a, Variant2b), or nullptr.
+    const lesson::ConjugationVariant* variant(qint16 number) const;
     // Puts the item on show into the boxes, with its person and the stem box's lock.
     void showItem();
     // The last step of a variant switch: its own button is disabled.

@@ -1,5 +1,7 @@
 #include "exercises/gapfill/gapfill.h"
 
+#include "exercises/gapfill/gaprules.h"
+#include "shell/controls.h"
 #include "input/answerbox.h"
 #include "shell/accesskeys.h"
 #include "shell/design.h"
@@ -8,6 +10,7 @@
 #include "shell/readaloud.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -26,83 +29,129 @@ void setTextColor(AnswerBox* box, const std::optional<QColor>& color)
         setForeColor(box, *color);
 }
 
-int gapCountOf(std::span<const TextPart> text)
-{
-    return int(
-        std::count_if(text.begin(), text.end(), [](const TextPart& p) { return p.kind == TextPart::Kind::Gap; }));
-}
+// Room left between the text and the controls below it.
+constexpr int SpaceBelowText = 120;
 
 }
 
-GapFillWindow::GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text,
-                             const TwipsRect& next)
-    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), text_(text), next_(next),
-      session_(gapCountOf(text), [this](int gap, const QString& typed) { return accepts(gap, typed); })
+GapFillWindow::GapFillWindow(FormId id, std::shared_ptr<const lesson::Exercise> exercise,
+                             const FrameDesign& frameDesign, const TwipsRect& next)
+    : Form(id, ExerciseWindowFlags), frame(this, frameDesign), exercise_(std::move(exercise)), next_(next),
+      session_(std::get<lesson::GapFill>(exercise_->content).gapCount(),
+               [this](int gap, const QString& typed) { return accepts(gap, typed); })
 {
 }
+
+const lesson::GapFill& GapFillWindow::content() const { return std::get<lesson::GapFill>(exercise_->content); }
 
 void GapFillWindow::buildText()
 {
     using K = ControlSpec::Kind;
+    const QFontMetrics pieces(designFont(Face::MsSerif, 12, FontStyle::Bold));
+    const QFontMetrics headings(designFont(Face::Arial, 12, FontStyle::Bold));
+    const std::vector<PlacedPart> text =
+        placeText(content(), {.piece = [&](const QString& t) { return toTwips(pieces.horizontalAdvance(t)); },
+                              .heading = [&](const QString& t) { return toTwips(headings.horizontalAdvance(t)); }});
+    const auto stems = std::count_if(text.begin(), text.end(),
+                                     [](const PlacedPart& p) { return p.kind == PlacedPart::Kind::Stem; });
+    std::vector<QByteArray> names;  // the rows name their controls by pointer, for the build
+    names.reserve(text.size());
     std::vector<ControlSpec> rows;
-    for (const TextPart& part : text_) {
+    int labels2 = 0, unnamedPieces = 0, stemBoxes = 0;
+    for (const PlacedPart& placed : text) {
         ControlSpec row{.kind = K::Label,
-                        .name = part.name,
-                        .index = part.index,
-                        .caption = part.caption,
-                        .rect = part.rect,
+                        .name = "",
+                        .caption = placed.text,
+                        .rect = placed.rect,
                         .face = Face::MsSerif,
                         .points = 12,
-                        .alignment = part.alignment};
-        switch (part.kind) {
-        case TextPart::Kind::Heading:
+                        .alignment = placed.alignment};
+        switch (placed.kind) {
+        case PlacedPart::Kind::Heading:
+        case PlacedPart::Kind::Mark:
+            row.name = "Label2";
+            row.index = labels2++;
             row.face = Face::Arial;
             break;
-        case TextPart::Kind::Piece:
+        case PlacedPart::Kind::Piece:
+            // A piece keeps a name of its own where the design gives it one.
+            if (content().positioned() && !placed.part->name.isEmpty())
+                row.name = names.emplace_back(placed.part->name.toUtf8()).constData();
+            else {
+                row.name = "Label1";
+                row.index = unnamedPieces++;
+            }
             row.look = LabelLook::Bordered;
             row.back = QColor(255, 255, 255);
             break;
-        case TextPart::Kind::Gap:
+        case PlacedPart::Kind::Gap:
             row.kind = K::AnswerBox;
-            row.back = part.look->openBack;
+            row.name = "Text1";
+            row.index = placed.gap;
+            gaps_.resize(std::max(gaps_.size(), std::size_t(placed.gap) + 1));
+            gaps_[std::size_t(placed.gap)] = placed.part;
+            row.back = lookOf(placed.gap).open;
             // A solved gap is disabled but keeps its text colour, readable rather than greyed.
             row.fore = SystemColor::WindowText;
             row.into = into<&GapFillWindow::Text1>;
             break;
-        case TextPart::Kind::Box:
+        case PlacedPart::Kind::Stem:
             row.kind = K::AnswerBox;
+            row.name = "Text2";
+            row.index = stems > 1 ? stemBoxes++ : -1;
             row.back = SystemColor::WindowBackground;
-            row.into = part.into;
             break;
         }
         rows.push_back(row);
     }
+    const TwipsRect next = content().nextAt.value_or(next_);
     rows.push_back({.kind = K::Button,
                     .name = "Command2",
                     .caption = "&Next",
-                    .rect = next_,
+                    .rect = next,
                     .into = into<&GapFillWindow::Command2>});
-    buildControls(this, client(), rows);
-    nameGapsForScreenReaders(text_);
+    const std::vector<QWidget*> built = buildControls(this, client(), rows);
+    stemBoxes_.assign(gaps_.size(), nullptr);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i].kind == PlacedPart::Kind::Stem)
+            stemBoxes_[std::size_t(text[i].gap)] = controls::as<AnswerBox>(built[i]);
+    nameGapsForScreenReaders(text);
     Command2->setEnabled(false);
     setDefaultButton(Command2);
     connectHandlers();
+
+    // A text laid out by flow that reaches down to Next or Char pushes them, and the window's
+    // bottom, down; a designed text has its room.
+    int bottom = 0;
+    for (const PlacedPart& placed : text)
+        bottom = std::max(bottom, placed.rect.top + placed.rect.height);
+    const int below = std::min(next.top, toTwips(frame.charButton->y())) - SpaceBelowText;
+    if (!content().positioned() && bottom > below) {
+        std::vector<QWidget*> textControls(built.begin(), built.end() - 1);
+        insertSpace(below, bottom - below, textControls);
+    }
 }
 
 // A screen reader names each gap and reads the text around it.
-void GapFillWindow::nameGapsForScreenReaders(std::span<const TextPart> text)
+void GapFillWindow::nameGapsForScreenReaders(const std::vector<PlacedPart>& text)
 {
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i].kind != TextPart::Kind::Gap)
+        if (text[i].kind != PlacedPart::Kind::Gap)
             continue;
         const auto caption = [&](size_t at) {
-            return at < text.size() && text[at].kind != TextPart::Kind::Heading
-                       ? QString::fromUtf8(text[at].caption).trimmed()
+            return at < text.size() && text[at].kind != PlacedPart::Kind::Heading
+                           && text[at].kind != PlacedPart::Kind::Mark
+                       ? text[at].text.trimmed()
                        : QString();
         };
-        AnswerBox* gap = Text1[text[i].index];
-        gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(text[i].index + 1).arg(Text1.size()));
+        AnswerBox* gap = Text1[std::size_t(text[i].gap)];
+        gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(text[i].gap + 1).arg(Text1.size()));
         gap->setAccessibleDescription(QStringLiteral("%1 \u2026 %2").arg(caption(i - 1), caption(i + 1)).trimmed());
+        if (AnswerBox* stem = stemBoxOf(text[i].gap)) {
+            stem->setAccessibleName(QStringLiteral("Stem before gap %1").arg(text[i].gap + 1));
+            stem->setAccessibleDescription(
+                QStringLiteral("Part of the word that gap %1 completes; it can be changed").arg(text[i].gap + 1));
+        }
     }
 }
 
@@ -115,7 +164,7 @@ void GapFillWindow::connectHandlers()
         // learner reaches for Enter.
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i](const QString& typed) {
             if (accepts(i, typed))
-                frame.readAloud->expect(spokenAnswer(i));
+                frame.readAloud->expect(spokenAnswer(gapPart(i), typed));
         });
     }
     connect(frame.start, &QPushButton::clicked, this, &GapFillWindow::Command1_Click);
@@ -123,18 +172,29 @@ void GapFillWindow::connectHandlers()
     connect(frame.solution, &QPushButton::clicked, this, &GapFillWindow::Command4_Click);
 }
 
-const TextPart& GapFillWindow::partOf(int gap) const
+bool GapFillWindow::accepts(int gap, const QString& typed) const
 {
-    return *std::find_if(text_.begin(), text_.end(),
-                         [gap](const TextPart& p) { return p.kind == TextPart::Kind::Gap && p.index == gap; });
+    const AnswerBox* stem = stemBoxOf(gap);
+    return acceptsGap(gapPart(gap), typed, stem ? stem->text() : QString());
+}
+
+const lesson::GapLook& GapFillWindow::lookOf(int gap) const
+{
+    return content().looks.at(std::size_t(gapPart(gap).look));
 }
 
 void GapFillWindow::setFocusStops(std::initializer_list<QWidget*> afterGaps)
 {
     std::vector<QWidget*> order(Text1.begin(), Text1.end());
     order.insert(order.end(), afterGaps.begin(), afterGaps.end());
+    // Stem boxes the window's design does not place come last.
+    for (AnswerBox* stem : stemBoxes_)
+        if (stem && std::find(afterGaps.begin(), afterGaps.end(), stem) == afterGaps.end())
+            order.push_back(stem);
     setFocusOrder(order);
 }
+
+void GapFillWindow::focusFirstGap() { Text1.front()->setFocus(Qt::OtherFocusReason); }
 
 void GapFillWindow::Text1_GotFocus(int gap)
 {
@@ -149,7 +209,8 @@ void GapFillWindow::Text1_LostFocus(int gap)
 {
     // Only the gap the learner is in, while it is open; a gap that a running check moved the
     // focus through, or that has just been closed, is not being left by the learner.
-    if (checking_ || gap != session_.CurrentGap() || session_.isSolved(gap) || !checkedOnLeaving(gap)
+    // A compound gap is only checked by Next: leaving it for its stem box must not judge it.
+    if (checking_ || gap != session_.CurrentGap() || session_.isSolved(gap) || gapPart(gap).isCompound()
         || Text1[gap]->text().isEmpty())
         return;
     // Qt has already recorded where the focus is going; a mouse press that moved it is read now,
@@ -194,11 +255,11 @@ void GapFillWindow::Command2_Click()
 void GapFillWindow::Oke()
 {
     const int current = session_.CurrentGap();
-    frame.readAloud->speak(spokenAnswer(current));
     AnswerBox* gap = Text1[current];
-    const GapLook* look = partOf(current).look;
-    setBackColor(gap, look->solvedBack);
-    setTextColor(gap, look->solvedText);
+    frame.readAloud->speak(spokenAnswer(gapPart(current), gap->text()));
+    const lesson::GapLook& look = lookOf(current);
+    setBackColor(gap, look.solved);
+    setTextColor(gap, look.solvedText);
     gap->setEnabled(false);
     gap->setReadOnly(true);  // read as read-only by a screen reader, not only as unavailable
     session_.solveCurrent();
@@ -236,14 +297,17 @@ void GapFillWindow::Command1_Click()
             Text1[i]->setEnabled(true);
             Text1[i]->setReadOnly(false);
             Text1[i]->clear();
-            const GapLook* look = partOf(int(i)).look;
-            setBackColor(Text1[i], look->openBack);
-            setTextColor(Text1[i], look->reopenedText);
+            const lesson::GapLook& look = lookOf(int(i));
+            setBackColor(Text1[i], look.open);
+            setTextColor(Text1[i], look.reopenedText);
         }
     }
     frame.solution->setEnabled(true);
     Command2->setEnabled(true);
-    startPressed();
+    // Every press puts the stems back as the text gives them, undoing the learner's changes.
+    for (std::size_t gap = 0; gap < stemBoxes_.size(); ++gap)
+        if (stemBoxes_[gap])
+            stemBoxes_[gap]->setText(gaps_[gap]->stem);
     // The first open gap, so that what the learner types next lands in a gap even when gap 0 was
     // solved before Start was pressed again.
     if (const int open = session_.firstOpenGap(); open >= 0)
@@ -253,8 +317,9 @@ void GapFillWindow::Command1_Click()
 void GapFillWindow::Command4_Click()
 {
     const int current = session_.CurrentGap();
-    frame.readAloud->speak(spokenSolution(current));
-    feedback::message(this, solutionText(current), TitleText, MessageIcon::Exclamation);
+    frame.readAloud->speak(spokenSolution(gapPart(current)));
+    feedback::message(this, gapSolution(content().solutionPrefix, gapPart(current)), TitleText,
+                      MessageIcon::Exclamation);
     Text1[current]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,39 +1,18 @@
 #pragma once
-// The gap-fill window of exercises 3 and 4: texts laid out as strips of fixed pieces with answer
+// The gap-fill window of exercises 3 and 4: a text laid out as strips of fixed pieces with answer
 // gaps between them, each gap checked on its own when it is left or Next is pressed. The window
-// keeps the widgets, the focus handling and the messages; its session keeps the run.
+// keeps the widgets, the focus handling and the messages; its session keeps the run; the lesson
+// gives the text, the answers and where it all stands.
 #include "exercises/gapfill/gapfillsession.h"
-#include "shell/controls.h"
+#include "exercises/gapfill/textlayout.h"
 #include "shell/frame.h"
 
-#include <QColor>
 #include <QPointer>
-#include <optional>
-#include <span>
+#include <memory>
 #include <vector>
 
 class AnswerBox;
 class QPushButton;
-
-// Colours of one kind of gap; an unset text colour is left as it is.
-struct GapLook {
-    QColor openBack;
-    QColor solvedBack;
-    std::optional<QColor> solvedText;
-    std::optional<QColor> reopenedText;  // at Restart
-};
-
-// One control of the exercise text, in reading order.
-struct TextPart {
-    enum class Kind { Heading, Piece, Gap, Box } kind;
-    const char* name;
-    int index;  // member of a control array, or -1
-    const char* caption;
-    TwipsRect rect;
-    Qt::Alignment alignment;
-    const GapLook* look = nullptr;     // gaps only
-    ControlSpec::Bind into = nullptr;  // a box's member of its window; the gaps go into Text1
-};
 
 class GapFillWindow : public Form {
     Q_OBJECT
@@ -44,6 +23,10 @@ public:
     QPushButton* Command2;          // Next
     // The current gap, what is solved and the count.
     const GapFillSession& session() const { return session_; }
+    // The stem box in front of a compound gap, else nullptr.
+    AnswerBox* stemBoxOf(int gap) const { return stemBoxes_.at(std::size_t(gap)); }
+    // The lesson's record of a gap.
+    const lesson::TextPart& gapPart(int gap) const { return *gaps_.at(std::size_t(gap)); }
 
     void Text1_GotFocus(int gap);
     void Text1_LostFocus(int gap);
@@ -55,36 +38,32 @@ public:
     void Hiba();            // the current gap is wrong: beep, say so, back into the gap
 
 protected:
-    GapFillWindow(FormId id, const FrameDesign& frameDesign, std::span<const TextPart> text, const TwipsRect& next);
+    // `next` is Next's place where the text does not give one.
+    GapFillWindow(FormId id, std::shared_ptr<const lesson::Exercise> exercise, const FrameDesign& frameDesign,
+                  const TwipsRect& next);
     // Builds the exercise text and Next and connects them. The exercise's constructor calls it
-    // first, so that a row's control can go into a member of the exercise's own.
+    // once its window has its design, so the text can make room for itself.
     void buildText();
 
     // The gaps first, in gap order, then the other focus stops in the order given.
     void setFocusStops(std::initializer_list<QWidget*> afterGaps);
-
-    // The exercise's rule, which the session checks the current gap by.
-    virtual bool accepts(int gap, const QString& typed) const = 0;
-    virtual QString solutionText(int gap) const = 0;
-    // What Read aloud says when the gap is solved, and when Solution shows its answer.
-    virtual QString spokenAnswer(int gap) const = 0;
-    virtual QString spokenSolution(int gap) const = 0;
-    virtual bool checkedOnLeaving(int) const { return true; }
-    // Runs on every press of Start, just before the first open gap is given the focus.
-    virtual void startPressed() {}
+    // The window opens with the keyboard in gap 0, its first focus stop.
+    void focusFirstGap();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildText(std::span<const TextPart> text);
-    void nameGapsForScreenReaders(std::span<const TextPart> text);
+    const lesson::GapFill& content() const;
+    void nameGapsForScreenReaders(const std::vector<PlacedPart>& text);
     void connectHandlers();
-    // The exercise text's row of a gap: its place, alignment and look.
-    const TextPart& partOf(int gap) const;
+    bool accepts(int gap, const QString& typed) const;
+    const lesson::GapLook& lookOf(int gap) const;
     void dropPendingPress(QWidget* target);
 
-    std::span<const TextPart> text_;  // the window's design table, which outlives it
+    std::shared_ptr<const lesson::Exercise> exercise_;  // what the window shows; outlives it
     TwipsRect next_;
+    std::vector<const lesson::TextPart*> gaps_;  // by gap number
+    std::vector<AnswerBox*> stemBoxes_;          // by gap number; nullptr but for compound gaps
     GapFillSession session_;
     // Set while a check runs: the focus moves it makes itself are not the learner's.
     bool checking_ = false;

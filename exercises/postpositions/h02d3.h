@@ -1,18 +1,15 @@
 #pragma once
-// Exercise 3: adverbs and postpositions of place, filled into the gaps of two short texts.
+// The window of exercise 3, adverbs and postpositions of place filled into the gaps of two short
+// texts; a lesson's gap fills are shown in it too unless they ask for exercise 4's.
 #include "exercises/gapfill/gapfill.h"
-#include "exercises/postpositions/postpositions_content.h"
-#include "exercises/registry.h"
 
 class QPushButton;
 
 class h02d3 : public GapFillWindow {
     Q_OBJECT
 public:
-    static constexpr int GapCount = PostpositionGapCount;
-
-    h02d3();
-    // The How-to message, built at the click from the texts of that moment.
+    h02d3(FormId id, std::shared_ptr<const lesson::Exercise> exercise);
+    // The standard How-to message, built at the click from the texts of that moment.
     static QString howToText();
     void Form_Load() override;
 
@@ -25,10 +22,4 @@ public:
     QPushButton* Command10;  // go to 3: this window
     QPushButton* Command8;   // go to 4
     QPushButton* Command9;   // Char
-
-protected:
-    bool accepts(int gap, const QString& typed) const override;
-    QString solutionText(int gap) const override;
-    QString spokenAnswer(int gap) const override;
-    QString spokenSolution(int gap) const override;
 };

@@ -78,19 +78,30 @@ QString h02d1::howToText()
     return howto::startText1() + NewLine + howto::pictureText() + NewLine + NewLine + howto::keyboardText();
 }
 
-h02d1::h02d1()
-    : Form(ExerciseWindow::h02d1, ExerciseWindowFlags), frame(this, Design), Comenzar(frame.start), Cerrar(frame.close),
-      Solución(frame.solution), Command6(frame.gotoButtons[0]), Command1(frame.gotoButtons[1]),
-      Command2(frame.gotoButtons[2]), Command3(frame.gotoButtons[3]), Command4(frame.gotoButtons[4]),
-      Command5(frame.charButton)
+h02d1::h02d1(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
+    : Form(id, ExerciseWindowFlags), frame(this, Design), Comenzar(frame.start), Cerrar(frame.close),
+      Solución(frame.solution), Command6(frame.gotoButton(0)), Command1(frame.gotoButton(1)),
+      Command2(frame.gotoButton(2)), Command3(frame.gotoButton(3)), Command4(frame.gotoButton(4)),
+      Command5(frame.charButton), exercise_(std::move(exercise)),
+      session(std::get<lesson::Sentences>(exercise_->content))
 {
     setObjectName(QStringLiteral("h02d1"));
     applyDesign({.rect = {390, 2415, ExerciseClientWidth, ExerciseClientHeight}});  // the system's colours
     Solución->hide();
 
-    buildControls(this, client(), Controls);
+    std::vector<ControlSpec> controls(std::begin(Controls), std::end(Controls));
+    for (ControlSpec& c : controls)
+        if (c.into == into<&h02d1::Label4>)
+            c.caption = std::get<lesson::Sentences>(exercise_->content).heading;
+    buildControls(this, client(), controls);
     Siguiente->hide();
-    Plusd1->setAccessibleDescription(QStringLiteral("Practise with all 17 pictures"));
+    Plusd1->setAccessibleDescription(
+        QStringLiteral("Practise with all %1 pictures").arg(std::get<lesson::Sentences>(exercise_->content).items.size()));
+    // Without more pictures than a standard run shows, there is nothing for Plus to offer.
+    if (!session.hasExtendedVariant()) {
+        Plusd1->hide();
+        Label2->hide();
+    }
     Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
     Label1->hide();
     Image1->setAccessibleDescription(
@@ -103,6 +114,7 @@ h02d1::h02d1()
     // The exercise's focus stops first, then the frame's.
     setFocusOrder({Comenzar, Siguiente, Solución, Modelo, Image1, Plusd1, Text1, Cerrar, Command6, Command1, Command2,
                    Command3, Command4, Command5});
+    frame.finishLayout();
 
     connect(Comenzar, &QPushButton::clicked, this, &h02d1::Comenzar_Click);
     connect(Siguiente, &QPushButton::clicked, this, &h02d1::Siguiente_Click);
@@ -117,21 +129,26 @@ void h02d1::Form_Load()
 {
     CenterForm(*this);
     frame.onTopSwitch();
-    Command6->setEnabled(false);
+    frame.disableOwnButtons();
     show();
     Comenzar->setFocus();
     SetSharedTexts();
-    TitleText += QString::fromUtf8(exercises::entryOf(formId())->titleSuffix);
+    TitleText += exercises::entryOf(formId())->titleSuffix;
     setWindowTitle(TitleText);
 }
 
-bool h02d1::loadPicture(const SentenceItem& item)
+bool h02d1::loadPicture(const lesson::SentenceItem& item)
 {
-    const std::optional<QPixmap> picture = LoadBuiltInPicture(PictureKind::Bitmap, item.bitmap);
+    const std::optional<QPixmap> picture = lessonPicture(item.picture.builtIn, item.picture.file);
     if (!picture)
         return false;
     Image1->setPixmap(*picture);  // stretched to the image's size
-    Image1->setAccessibleName(QStringLiteral("Picture %1: %2").arg(item.bitmap).arg(QString::fromUtf8(item.scene)));
+    // A scene of the program's own is known by its number; a lesson's own by its place.
+    const auto& items = std::get<lesson::Sentences>(exercise_->content).items;
+    const QString scene = item.picture.builtIn.startsWith(QLatin1String("scene-"))
+                              ? item.picture.builtIn.mid(6)
+                              : QString::number(&item - items.data() + 1);
+    Image1->setAccessibleName(QStringLiteral("Picture %1: %2").arg(scene, item.description));
     return true;
 }
 
@@ -159,7 +176,7 @@ void h02d1::showDrawnItem()
 {
     if (!loadPicture(session.current()))
         return;
-    Label1->setText(QString::fromUtf8(session.current().sentence));
+    Label1->setText(session.current().answers.first());
     frame.readAloud->expect(Label1->text());
 }
 
@@ -189,9 +206,11 @@ void h02d1::Change()
     Comenzar->setFocus();
     Plusd1->setEnabled(true);
     Label5->setText(QString());
-    Plusd1->show();
     Modelo->show();
-    Label2->show();
+    if (session.hasExtendedVariant()) {
+        Plusd1->show();
+        Label2->show();
+    }
     Siguiente->hide();
     Solución->hide();
 }
@@ -253,7 +272,7 @@ void h02d1::Text1_Change() { Label1->hide(); }
 void h02d1::Image1_Click()
 {
     if (!Siguiente->isHidden())
-        feedback::message(this, QString::fromUtf8(session.current().nouns), TitleText, MessageIcon::Information);
+        feedback::message(this, session.current().nouns, TitleText, MessageIcon::Information);
 }
 
 void h02d1::Plusd1_Click()
@@ -267,11 +286,11 @@ void h02d1::Plusd1_Click()
 
 void h02d1::Modelo_Click()
 {
-    const SentenceItem& example = SentenceItems[SentenceSession::ExampleItem];
+    const lesson::SentenceItem& example = session.example();
     Comenzar->show();
     Siguiente->hide();
     Solución->hide();
-    Label1->setText(QString::fromUtf8(example.sentence));
+    Label1->setText(example.answers.first());
     Label1->show();
     frame.readAloud->speak(Label1->text());
     Comenzar->setFocus();

@@ -4,6 +4,8 @@
 #include "exercises/sentences/sentences_session.h"
 #include "shell/frame.h"
 
+#include <memory>
+
 class AnswerBox;
 class ClickablePicture;
 class QFrame;
@@ -13,8 +15,8 @@ class QPushButton;
 class h02d1 : public Form {
     Q_OBJECT
 public:
-    h02d1();
-    // The How-to message, built at the click from the texts of that moment.
+    h02d1(FormId id, std::shared_ptr<const lesson::Exercise> exercise);
+    // The standard How-to message, built at the click from the texts of that moment.
     static QString howToText();
     void Form_Load() override;
     ExerciseFrame* exerciseFrame() override { return &frame; }
@@ -41,6 +43,10 @@ public:
     ClickablePicture* Image1;  // the scene; pressed, it shows the nouns
     AnswerBox* Text1;
 
+private:
+    std::shared_ptr<const lesson::Exercise> exercise_;  // what the window shows; outlives it
+
+public:
     SentenceSession session;
 
     void Comenzar_Click();
@@ -61,6 +67,6 @@ public:
 private:
     // Shows the drawn item's picture and sentence; stops when there is no such picture.
     void showDrawnItem();
-    bool loadPicture(const SentenceItem& item);
+    bool loadPicture(const lesson::SentenceItem& item);
     void clearPicture();
 };

@@ -3,24 +3,27 @@
 #include "input/answers.h"
 #include "shell/draws.h"
 
-namespace {
+#include <algorithm>
 
-constexpr int StandardItemCount = 6;
-
+SentenceSession::SentenceSession(const lesson::Sentences& content)
+    : content_(content), shown_(content.items.size(), false)
+{
 }
 
-int SentenceSession::itemCount() const { return extended_ ? SentenceItemCount : StandardItemCount; }
+int SentenceSession::itemCount() const { return extended_ ? int(content_.items.size()) : content_.standardCount; }
+
+int SentenceSession::ShownCount() const { return int(std::count(shown_.begin(), shown_.end(), true)); }
 
 // A drawn picture counts as shown at once; a drawn one is drawn again.
 void SentenceSession::draw()
 {
     currentItem_ = draws::unusedItem(0, itemCount() - 1, [this](int item) { return shown(item); });
-    shown_.set(std::size_t(currentItem_));
+    shown_[std::size_t(currentItem_)] = true;
 }
 
 void SentenceSession::start()
 {
-    shown_.reset();
+    std::fill(shown_.begin(), shown_.end(), false);
     draw();
 }
 
@@ -38,12 +41,14 @@ void SentenceSession::reset()
 {
     currentItem_ = 0;
     extended_ = false;
-    shown_.reset();
+    std::fill(shown_.begin(), shown_.end(), false);
 }
 
 bool SentenceSession::accepts(const QString& sentence) const
 {
-    return sameAnswer(trimSpaces(sentence), QString::fromUtf8(current().sentence));
+    const QString typed = trimSpaces(sentence);
+    return std::any_of(current().answers.begin(), current().answers.end(),
+                       [&typed](const QString& answer) { return sameAnswer(typed, answer); });
 }
 
 QString SentenceSession::collapsedSpaces(const QString& text, const QString& pattern)

@@ -1,15 +1,14 @@
 #pragma once
 // Exercise 1 without its window: the variant, the pictures a run has shown, the one on show, and
 // the rules that tidy and judge the learner's sentence.
-#include "exercises/sentences/sentences_content.h"
+#include "exercises/lesson/lesson.h"
 
 #include <QString>
-#include <bitset>
+#include <vector>
 
 class SentenceSession {
 public:
-    // The item the Example button shows.
-    static constexpr int ExampleItem = 0;
+    explicit SentenceSession(const lesson::Sentences& content);
 
     // Start and Restart: the run's first picture, drawn among the variant's.
     void start();
@@ -21,17 +20,23 @@ public:
     // Back to the start: the standard variant, every picture unused, item 0.
     void reset();
 
-    // The learner's tidied sentence, with spaces around it, against the model of the item on show.
+    // The learner's tidied sentence, with spaces around it, against the sentences the item on
+    // show accepts.
     bool accepts(const QString& sentence) const;
 
-    const SentenceItem& current() const { return SentenceItems[std::size_t(currentItem_)]; }
+    const lesson::SentenceItem& current() const { return item(currentItem_); }
+    const lesson::SentenceItem& item(int n) const { return content_.items[std::size_t(n)]; }
+    // The item the Example button shows.
+    const lesson::SentenceItem& example() const { return item(content_.exampleItem); }
     int CurrentItem() const { return currentItem_; }
     // Pictures drawn in the run so far.
-    int ShownCount() const { return int(shown_.count()); }
+    int ShownCount() const;
     int ExtendedVariant() const { return extended_ ? 1 : 0; }
-    // The pictures a run of the variant shows: the first 6, or all 17.
+    // The pictures a run of the variant shows: the standard ones, or all.
     int itemCount() const;
-    bool shown(int item) const { return shown_.test(std::size_t(item)); }
+    // Whether Plus offers more pictures than a standard run shows.
+    bool hasExtendedVariant() const { return content_.standardCount < int(content_.items.size()); }
+    bool shown(int item) const { return shown_.at(std::size_t(item)); }
 
     // Next's tidying, in its order. Every run of the pattern becomes one space; a pattern of one
     // space or none leaves the text as it is.
@@ -48,7 +53,8 @@ public:
 private:
     void draw();
 
+    const lesson::Sentences& content_;
     int currentItem_ = 0;
     bool extended_ = false;
-    std::bitset<SentenceItemCount> shown_;
+    std::vector<bool> shown_;
 };

@@ -2,6 +2,7 @@
 // completion and restart.
 #include "exercises/conjugation/conjugation_session.h"
 #include "tests/conjugation/scripted_items.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>
@@ -21,7 +22,7 @@ using scripted::drawOf, scripted::permutation, scripted::scriptWithRepeats;
 int doneCount(const ConjugationSession& drill)
 {
     int done = 0;
-    for (int item = 0; item < ConjugationItemCount; ++item)
+    for (int item = 0; item < 24; ++item)
         done += drill.done(item);
     return done;
 }
@@ -35,7 +36,7 @@ private slots:
     void items_data()
     {
         QTest::addColumn<int>("item");
-        for (int item = 0; item < ConjugationItemCount; ++item)
+        for (int item = 0; item < 24; ++item)
             QTest::addRow("%d %s", item, qPrintable(Forms[item])) << item;
     }
     void items()
@@ -43,21 +44,21 @@ private slots:
         QFETCH(int, item);
         ProgramSession program;
         program.scriptDraws({drawOf(item)});
-        ConjugationSession drill;
+        ConjugationSession drill(builtin::conjugation());
         drill.start();
         QCOMPARE(drill.CurrentItem(), item);
-        const ConjugationItem& record = drill.current();
-        QCOMPARE(QString::fromUtf8(record.stem), VerbStems[item % 8]);
+        const lesson::ConjugationItem& record = drill.current();
+        QCOMPARE(record.stem, VerbStems[item % 8]);
         QCOMPARE(record.accepted(), Forms[item]);
         QCOMPARE(drill.solution(), QStringLiteral("The correct solution is: ") + Forms[item]);
         QCOMPARE(record.stemEditable, VerbStems[item % 8] == QStringLiteral("van"));
-        QCOMPARE(record.person->picture, 51 + item / 8);
-        QCOMPARE(QString::fromUtf8(record.person->pronoun), Pronouns[item / 8]);
-        QCOMPARE(QString::fromUtf8(record.person->name), PersonNames[item / 8]);
+        QCOMPARE(drill.person().picture.builtIn, QStringLiteral("person-%1").arg(51 + item / 8));
+        QCOMPARE(drill.person().pronoun, Pronouns[item / 8]);
+        QCOMPARE(drill.person().description, PersonNames[item / 8]);
         // The stem box as shown and the ending as the tables give it make the form, but for "van"
         // in the first and second person, whose forms change the stem.
         const bool regular = !(item == 7 || item == 15);
-        QCOMPARE(drill.accepts(QString::fromUtf8(record.stem), QString::fromUtf8(record.ending)), regular);
+        QCOMPARE(drill.accepts(record.stem, record.ending), regular);
     }
 
     // What the two boxes hold, against the item on show.
@@ -124,7 +125,7 @@ private slots:
         QFETCH(bool, right);
         ProgramSession program;
         program.scriptDraws({drawOf(item)});
-        ConjugationSession drill;
+        ConjugationSession drill(builtin::conjugation());
         drill.start();
         QCOMPARE(drill.accepts(stem, ending), right);
     }
@@ -141,7 +142,7 @@ private slots:
     {
         QFETCH(bool, scripted);
         ProgramSession program;
-        ConjugationSession drill;
+        ConjugationSession drill(builtin::conjugation());
         for (int round = 0; round < 2; ++round) {
             if (scripted)
                 program.scriptDraws(scriptWithRepeats(permutation()));
@@ -169,7 +170,7 @@ private slots:
     {
         ProgramSession program;
         program.scriptDraws({drawOf(5), drawOf(9), drawOf(5)});
-        ConjugationSession drill;
+        ConjugationSession drill(builtin::conjugation());
         drill.setVariant(ConjugationSession::Variant::Picture);
         drill.start();
         QVERIFY(drill.accept());

@@ -30,7 +30,6 @@ const QColor Open(200, 220, 255);
 const QColor Solved(150, 180, 255);
 const QColor SolvedText(255, 0, 0);
 const QColor ReopenedText(0, 0, 128);
-const GapLook Look{Open, Solved, SolvedText, ReopenedText};
 
 const GotoSlot GotoRow[] = {{"Command5", {6000, 0, 615, 495}},
                             {"Command6", {6600, 0, 735, 495}},
@@ -48,27 +47,41 @@ const FrameDesign Design{
     .legend = {"Label3", "", {120, 5400, 8895, 375}},
 };
 
-using K = TextPart::Kind;
-const TextPart Text[] = {
-    {K::Heading, "Label2", 0, "Count to three.", {120, 600, 6015, 375}, Qt::AlignLeft},
-    {K::Piece, "Label1", 0, "First", {720, 960, 1215, 375}, Qt::AlignHCenter},
-    {K::Gap, "Text1", 0, "", {1920, 960, 1095, 405}, Qt::AlignHCenter, &Look},
-    {K::Piece, "Label1", 1, ", then", {3000, 960, 1215, 375}, Qt::AlignHCenter},
-    {K::Gap, "Text1", 1, "", {4200, 960, 1095, 405}, Qt::AlignHCenter, &Look},
-    {K::Piece, "Label1", 2, "and", {5280, 960, 615, 375}, Qt::AlignHCenter},
-    {K::Gap, "Text1", 2, "", {5880, 960, 1095, 405}, Qt::AlignHCenter, &Look},
-    {K::Piece, "Label1", 3, ".", {6960, 960, 255, 375}, Qt::AlignLeft},
-};
+lesson::TextPart piece(const char* text, TwipsRect at, Qt::Alignment alignment = Qt::AlignHCenter)
+{
+    return {.kind = lesson::TextPart::Kind::Piece, .text = QString::fromUtf8(text), .at = at, .alignment = alignment};
+}
 
-// Three gaps, each taking its own word, in the place of exercise 3's window; its frame is laid out
-// as that window's.
+lesson::TextPart gap(int n, TwipsRect at)
+{
+    return {.kind = lesson::TextPart::Kind::Gap, .answers = {Words[n]}, .at = at};
+}
+
+// Three gaps, each taking its own word.
+std::shared_ptr<const lesson::Exercise> countToThree()
+{
+    auto exercise = std::make_shared<lesson::Exercise>();
+    exercise->content = lesson::GapFill{
+        .heading = QStringLiteral("Count to three."),
+        .headingAt = TwipsRect{120, 600, 6015, 375},
+        .solutionPrefix = QStringLiteral("The answer is: "),
+        .looks = {{QStringLiteral("gap"), Open, Solved, SolvedText, ReopenedText}},
+        .paragraphs = {{.parts = {piece("First", {720, 960, 1215, 375}), gap(0, {1920, 960, 1095, 405}),
+                                  piece(", then", {3000, 960, 1215, 375}), gap(1, {4200, 960, 1095, 405}),
+                                  piece("and", {5280, 960, 615, 375}), gap(2, {5880, 960, 1095, 405}),
+                                  piece(".", {6960, 960, 255, 375}, Qt::AlignLeft)}}},
+        .nextAt = TwipsRect{3720, 4920, 1215, 495}};
+    return exercise;
+}
+
+// The three gaps in the place of exercise 3's window; its frame is laid out as that window's.
 class ThreeGaps : public GapFillWindow {
 public:
-    ThreeGaps() : GapFillWindow(ExerciseWindow::h02d3, Design, Text, {3720, 4920, 1215, 495})
+    ThreeGaps() : GapFillWindow(ExerciseWindow::h02d3, countToThree(), Design, {3720, 4920, 1215, 495})
     {
-        buildText();
         setObjectName(QStringLiteral("ThreeGaps"));
         applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}});
+        buildText();
         frame.solution->setEnabled(false);
         const auto& go = frame.gotoButtons;
         setFocusStops(
@@ -86,12 +99,6 @@ public:
     QPushButton* charButton() const { return frame.charButton; }
     int current() const { return session().CurrentGap(); }
     int solved() const { return session().SolvedCount(); }
-
-protected:
-    bool accepts(int gap, const QString& typed) const override { return sameAnswer(trimSpaces(typed), Words[gap]); }
-    QString solutionText(int gap) const override { return QStringLiteral("The answer is: ") + Words[gap]; }
-    QString spokenAnswer(int gap) const override { return trimSpaces(Text1[gap]->text()); }
-    QString spokenSolution(int gap) const override { return Words[gap]; }
 };
 
 constexpr int GapCount = 3;
@@ -103,7 +110,7 @@ ThreeGaps* startWindow() { return gapfill_testing::openExercise<ThreeGaps>(Exerc
 
 // The program's exercises as the go-to row knows them, with the three gaps as exercise 3 and no
 // window behind the others.
-const ExerciseEntry Exercises[] = {
+const std::vector<ExerciseEntry> Exercises = {
     {.window = ExerciseWindow::h02d1, .make = nullptr, .caption = "&1"},
     {.window = ExerciseWindow::h02d2, .make = nullptr, .caption = "2&a", .variant = Variant2a},
     {.window = ExerciseWindow::h02d2, .make = nullptr, .caption = "2&b", .variant = Variant2b},
@@ -182,7 +189,7 @@ private slots:
     void initTestCase()
     {
         applyProgramLook();
-        exercises::registerAll(Exercises);
+        exercises::registerAll(Exercises, {QStringLiteral("2. lecke:")});
         forms::registerForm(FormId::sobre, [] { return new sobre; });
     }
 

@@ -1,5 +1,6 @@
 // Exercise 3: its answers and what Solution names, and its window as designed, answered through
 // the real gaps. The mechanics it shares with exercise 4 are tested in tests/gapfill.
+#include "exercises/gapfill/gaprules.h"
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/registry.h"
 #include "input/answerbox.h"
@@ -8,6 +9,7 @@
 #include "shell/readaloud.h"
 #include "tests/support/gapfill_testing.h"
 #include "tests/support/recordingspeech.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -61,7 +63,7 @@ private slots:
         QFETCH(int, gap);
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        QCOMPARE(acceptsPostposition(PostpositionGaps[gap], typed), right);
+        QCOMPARE(acceptsGap(*builtin::gaps(builtin::postpositions()).at(std::size_t(gap)), typed), right);
     }
 
     // What Solution shows and Read aloud says for a gap: every answer it accepts.
@@ -84,8 +86,9 @@ private slots:
         QFETCH(int, gap);
         QFETCH(QString, text);
         QFETCH(QString, spoken);
-        QCOMPARE(postpositionSolution(PostpositionGaps[gap]), text);
-        QCOMPARE(spokenPostpositions(PostpositionGaps[gap]), spoken);
+        const lesson::TextPart& part = *builtin::gaps(builtin::postpositions()).at(std::size_t(gap));
+        QCOMPARE(gapSolution(builtin::postpositions().solutionPrefix, part), text);
+        QCOMPARE(spokenSolution(part), spoken);
     }
 
     void opensAsDesigned()
@@ -241,7 +244,7 @@ private slots:
         ProgramSession session;
         h02d3* w = startExercise();
         QVERIFY(w);
-        for (int n = 0; n < h02d3::GapCount; ++n) {
+        for (int n = 0; n < 12; ++n) {
             QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
             typeKeys(RightKeys[n]);
             pressKey(n % 2 ? Qt::Key_Tab : Qt::Key_Return);
@@ -251,10 +254,10 @@ private slots:
         QCOMPARE(w->Command1->text(), QStringLiteral("&Restart"));
         QVERIFY(!w->Command2->isEnabled());
         QVERIFY(!w->Command4->isEnabled());
-        for (int n = 0; n < h02d3::GapCount; ++n) {
+        for (int n = 0; n < 12; ++n) {
             QVERIFY(!w->Text1[n]->isEnabled());
             QCOMPARE(backColor(w->Text1[n]), Solved);
-            QCOMPARE(w->Text1[n]->text(), PostpositionGaps[n].answers.first());
+            QCOMPARE(w->Text1[n]->text(), w->gapPart(n).answers.first());
         }
 
         click(w->Command1);

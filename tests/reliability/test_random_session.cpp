@@ -16,6 +16,7 @@
 #include "shell/module.h"
 #include "shell/sobre.h"
 #include "tests/support/learner.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,7 @@ QStringList titleSuffixes()
 {
     QStringList suffixes{QString()};
     for (const ExerciseEntry& e : exercises::all())
-        suffixes << QString::fromUtf8(e.titleSuffix);
+        suffixes << e.titleSuffix;
     return suffixes;
 }
 const QString Completed = QStringLiteral("You have completed the exercise.");
@@ -88,12 +89,12 @@ QStringList vocabulary()
     QStringList words = {"'",  "\"", "[",  "{",     "0",     ")",       ";",       ":",  "=",
                          "\\", "x",  "  ", "fent ", " Fent", "francia", "franci'", "ul", "vagy",
                          "ok", "sz", "ek", "ök",    "el[tt", "m0g0tt",  "alatt"};
-    for (const PostpositionGap& gap : PostpositionGaps)
-        words << gap.answers;
-    for (const SuffixGap& gap : SuffixGaps)
-        words << QString::fromUtf8(gap.answer);
-    for (const SentenceItem& item : SentenceItems)
-        words << QString::fromUtf8(item.sentence) << QString::fromUtf8(item.sentence).toLower().chopped(1);
+    for (const lesson::TextPart* gap : builtin::gaps(builtin::postpositions()))
+        words << gap->answers;
+    for (const lesson::TextPart* gap : builtin::gaps(builtin::suffixes()))
+        words << gap->answers;
+    for (const lesson::SentenceItem& item : builtin::sentences().items)
+        words << item.answers.first() << item.answers.first().toLower().chopped(1);
     return words;
 }
 
@@ -103,7 +104,7 @@ bool leavesTheWindow(const QString& caption)
     const auto entries = exercises::all();
     return caption == QLatin1String("&Close")
            || std::any_of(entries.begin(), entries.end(),
-                          [&](const ExerciseEntry& e) { return caption == QLatin1String(e.caption); });
+                          [&](const ExerciseEntry& e) { return caption == e.caption; });
 }
 
 Form* exerciseWindow() { return exercises::openWindow(); }
@@ -331,10 +332,10 @@ private:
         if (auto* two = qobject_cast<h02d2*>(exerciseWindow())) {
             const ConjugationSession& drill = two->session;
             const QStringList done = two->Label3->text().split(QStringLiteral("; "), Qt::SkipEmptyParts);
-            const bool accomplished = drill.SolvedCount() == 0 && done.size() == ConjugationItemCount;
+            const bool accomplished = drill.SolvedCount() == 0 && done.size() == drill.itemCount();
             int listedDone = 0;  // items both on the done list and done in the session
-            for (int item = 0; item < ConjugationItemCount; ++item)
-                listedDone += drill.done(item) && done.contains(ConjugationItems[item].accepted());
+            for (int item = 0; item < drill.itemCount(); ++item)
+                listedDone += drill.done(item) && done.contains(drill.item(item).accepted());
             if (!accomplished && (done.size() != drill.SolvedCount() || listedDone != drill.SolvedCount()))
                 return QStringLiteral("exercise 2: %1 solved, %2 listed, %3 of them done")
                     .arg(drill.SolvedCount())

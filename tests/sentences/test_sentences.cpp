@@ -10,6 +10,7 @@
 #include "shell/hatter.h"
 #include "shell/module.h"
 #include "shell/picturebutton.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -21,8 +22,8 @@
 namespace {
 
 // The items' texts as the program holds them (the session's tests check them against the content).
-QString sentenceOf(int item) { return QString::fromUtf8(SentenceItems[std::size_t(item)].sentence); }
-QString nounsOf(int item) { return QString::fromUtf8(SentenceItems[std::size_t(item)].nouns); }
+QString sentenceOf(int item) { return builtin::sentences().items.at(std::size_t(item)).answers.first(); }
+QString nounsOf(int item) { return builtin::sentences().items.at(std::size_t(item)).nouns; }
 
 const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString FullStop = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");

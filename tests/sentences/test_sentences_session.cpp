@@ -1,6 +1,7 @@
 // Exercise 1's drill without its window: the pictures, the tidying and check of a sentence, the
 // draws of a run in either variant, its completion and reset.
 #include "exercises/sentences/sentences_session.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QTest>
@@ -74,17 +75,17 @@ private slots:
     void items_data()
     {
         QTest::addColumn<int>("item");
-        for (int item = 0; item < SentenceItemCount; ++item)
+        for (int item = 0; item < 17; ++item)
             QTest::addRow("%d", item) << item;
     }
     void items()
     {
         QFETCH(int, item);
-        const SentenceItem& record = SentenceItems[std::size_t(item)];
-        QCOMPARE(record.bitmap, item + 2);
-        QCOMPARE(QString::fromUtf8(record.sentence), Sentences[item]);
-        QCOMPARE(QString::fromUtf8(record.nouns), Hints[item]);
-        QVERIFY(!QString::fromUtf8(record.scene).isEmpty());
+        const lesson::SentenceItem& record = builtin::sentences().items.at(std::size_t(item));
+        QCOMPARE(record.picture.builtIn, QStringLiteral("scene-%1").arg(item + 2));
+        QCOMPARE(record.answers, QStringList{Sentences[item]});
+        QCOMPARE(record.nouns, Hints[item]);
+        QVERIFY(!record.description.isEmpty());
         // The nouns are the sentence's.
         for (const QString& noun : Hints[item].split(QStringLiteral(", ")))
             QVERIFY2(Sentences[item].contains(noun), qPrintable(noun));
@@ -134,7 +135,7 @@ private slots:
         QFETCH(QString, tidy);
         QFETCH(bool, right);
         ProgramSession program;
-        SentenceSession drill;
+        SentenceSession drill(builtin::sentences());
         startOn(program, drill, item);
         bool warned = false;
         QCOMPARE(tidied(typed, warned), tidy);
@@ -176,7 +177,7 @@ private slots:
                 script << drawOf(order[k - 1], n) << drawOf(order[k], n);
             program.scriptDraws(script);
         }
-        SentenceSession drill;
+        SentenceSession drill(builtin::sentences());
         QCOMPARE(drill.itemCount(), 6);
         if (extended)
             drill.chooseExtended();
@@ -191,7 +192,7 @@ private slots:
             shown << item;
             QCOMPARE(drill.ShownCount(), k + 1);
             QVERIFY(drill.shown(item));
-            QCOMPARE(QString::fromUtf8(drill.current().sentence), Sentences[item]);
+            QCOMPARE(drill.current().answers.first(), Sentences[item]);
             if (k < n - 1)
                 QVERIFY(drill.drawNext());
         }
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(drill.itemCount(), 6);
         QCOMPARE(drill.ShownCount(), 0);
         QCOMPARE(drill.CurrentItem(), 0);
-        for (int item = 0; item < SentenceItemCount; ++item)
+        for (int item = 0; item < 17; ++item)
             QVERIFY(!drill.shown(item));
     }
 };

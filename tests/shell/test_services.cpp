@@ -1,5 +1,6 @@
 // The shared texts, centring, stacking and draws, without the program's windows.
 #include "shell/draws.h"
+#include "shell/exercises.h"
 #include "shell/module.h"
 #include "shell/stacking.h"
 #include "tests/support/testsupport.h"
@@ -13,9 +14,11 @@
 class TestServices : public QObject {
     Q_OBJECT
 private slots:
+    // The title is the lesson's; the rest the program's own.
     void sharedTextsAreExact()
     {
         ProgramSession session;
+        exercises::registerAll({}, {.title = QStringLiteral("2. lecke:")});
         SetSharedTexts();
         QCOMPARE(TitleText, QStringLiteral("  Tessora!  ---  2. lecke:"));
         QCOMPARE(WrongAnswerText, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));

@@ -15,6 +15,7 @@
 #include "speech/voice.h"
 #include "tests/support/gapfill_testing.h"
 #include "tests/support/recordingspeech.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -511,10 +512,10 @@ private slots:
         click(w->Command1);
         QStringList heardWhileOpen;
         session.feedback.onMessage = [&](const RecordedMessage&) { heardWhileOpen = speech.said; };
-        for (const PostpositionGap& gap : PostpositionGaps)
-            typeAndEnter(gap.answers.first());
+        for (const lesson::TextPart* gap : builtin::gaps(builtin::postpositions()))
+            typeAndEnter(gap->answers.first());
         QCOMPARE(session.feedback.messages.size(), 1);
-        QCOMPARE(heardWhileOpen.size(), h02d3::GapCount);
+        QCOMPARE(heardWhileOpen.size(), 12);
         QCOMPARE(heardWhileOpen.last(), QStringLiteral("k\u00f6z\u00f6tt"));
     }
 
@@ -570,7 +571,7 @@ private slots:
         tick(w);
         click(w->Command1);
         session.feedback.onMessage = nullptr;
-        for (int gap = 0; gap < h02d4::GapCount; ++gap) {
+        for (int gap = 0; gap < 22; ++gap) {
             w->Text1[gap]->setFocus();
             w->Command4_Click();
         }

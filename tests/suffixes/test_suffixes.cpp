@@ -1,11 +1,13 @@
 // Exercise 4 through the real window: what differs from exercise 3 — two kinds of gap, empty
 // answers, the compound gap 5 with its stem box, and Start putting the stem back.
 #include "exercises/registry.h"
+#include "exercises/gapfill/gaprules.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
 #include "shell/design.h"
 #include "shell/module.h"
 #include "tests/support/gapfill_testing.h"
+#include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
@@ -44,7 +46,7 @@ void retypeStem(h02d4* w, const QString& keys)
 
 void verifyOpen(h02d4* w, const QColor& verbalText)
 {
-    for (int gap = 0; gap < h02d4::GapCount; ++gap) {
+    for (int gap = 0; gap < 22; ++gap) {
         QVERIFY(w->Text1[gap]->isEnabled());
         QVERIFY(w->Text1[gap]->text().isEmpty());
         QCOMPARE(backColor(w->Text1[gap]), adverbial(gap) ? AdverbialOpen : VerbalOpen);
@@ -97,9 +99,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stem);
         QFETCH(bool, right);
-        QCOMPARE(acceptsSuffix(SuffixGaps[gap], typed, stem), right);
-        QCOMPARE(suffixSolution(SuffixGaps[gap]),
-                 QStringLiteral("The correct form is: ") + QString::fromUtf8(SuffixGaps[gap].answer));
+        const lesson::TextPart& part = *builtin::gaps(builtin::suffixes()).at(std::size_t(gap));
+        QCOMPARE(acceptsGap(part, typed, stem), right);
+        QCOMPARE(gapSolution(builtin::suffixes().solutionPrefix, part),
+                 QStringLiteral("The correct form is: ") + part.answers.first());
     }
 
     void opensAsDesigned()
@@ -189,7 +192,7 @@ private slots:
             // An adverbial gap keeps its text colour, not greyed though disabled; a verbal one shows red.
             QCOMPARE(textColor(box), adverbial(gap) ? Black : Red);
             QCOMPARE(w->session().SolvedCount(), 1);
-            QCOMPARE(QApplication::focusWidget(), w->Text1[(gap + 1) % h02d4::GapCount]);
+            QCOMPARE(QApplication::focusWidget(), w->Text1[(gap + 1) % 22]);
         } else {
             QCOMPARE(session.feedback.events, QStringList({"beep", WrongAnswerText}));
             QVERIFY(box->isEnabled());
@@ -342,7 +345,7 @@ private slots:
         QVERIFY(w);
         retypeStem(w, "franci'");
         click(w->Text1[0]);
-        for (int n = 0; n < h02d4::GapCount; ++n) {
+        for (int n = 0; n < 22; ++n) {
             QCOMPARE(QApplication::focusWidget(), w->Text1[n]);
             typeKeys(RightKeys[n]);
             if (clickNext)

@@ -16,16 +16,14 @@
 inline QString rightAnswer(Form* w)
 {
     // The last of a gap's answers, so that the alternatives are typed too.
-    if (auto* three = qobject_cast<h02d3*>(w))
-        return PostpositionGaps.at(three->session().CurrentGap()).answers.last();
-    if (auto* four = qobject_cast<h02d4*>(w))
-        return QString::fromUtf8(SuffixGaps.at(four->session().CurrentGap()).answer);
+    if (auto* gaps = qobject_cast<GapFillWindow*>(w))
+        return gaps->gapPart(gaps->session().CurrentGap()).answers.last();
     if (auto* two = qobject_cast<h02d2*>(w)) {
         const QString word = two->session.current().accepted();
         return word.startsWith(two->Text1->text()) ? word.mid(two->Text1->text().size()) : word;
     }
     if (auto* one = qobject_cast<h02d1*>(w))
-        return QString::fromUtf8(one->session.current().sentence);
+        return one->session.current().answers.first();
     return {};
 }
 
@@ -44,10 +42,16 @@ inline void typeRightAnswer(Form* w)
         over(two->Text1, two->session.current().accepted());
         return;
     }
-    if (auto* four = qobject_cast<h02d4*>(w); four && SuffixGaps.at(four->session().CurrentGap()).stem) {
-        over(four->Text2, QStringLiteral("franci'"));  // franciá + ul
-        over(four->Text1[four->session().CurrentGap()], QStringLiteral("ul"));
-        return;
+    if (auto* gaps = qobject_cast<GapFillWindow*>(w)) {
+        const int gap = gaps->session().CurrentGap();
+        if (AnswerBox* stem = gaps->stemBoxOf(gap)) {
+            // The stem mended in its box ("franciá"), the ending in the gap.
+            const lesson::TextPart& part = gaps->gapPart(gap);
+            const QString ending = part.answers.first();
+            over(stem, part.word.endsWith(ending) ? part.word.chopped(ending.size()) : part.word);
+            over(gaps->Text1[gap], part.word.endsWith(ending) ? ending : QString());
+            return;
+        }
     }
     auto* box = qobject_cast<AnswerBox*>(QApplication::focusWidget());
     if (box)
