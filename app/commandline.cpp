@@ -1,6 +1,9 @@
 #include "app/commandline.h"
 
+#include "exercises/lesson/lessonfile.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -8,6 +11,35 @@ namespace {
 
 const QString helpName = QStringLiteral("help");
 const QString versionName = QStringLiteral("version");
+const QString checkName = QStringLiteral("check");
+const QString exportName = QStringLiteral("export-lesson");
+
+// What Qt has to say while lesson files are checked (it finds no runtime folder, say) is no
+// problem of the files'; only its errors are told.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+// Every problem of every file on standard error, as editors read them; 1 when there was one.
+int checkLessons(const QStringList& files, char* program)
+{
+    qInstallMessageHandler(quietQt);
+    // Pictures are decoded, and fonts are needed for that, but no display.
+    int argc = 3;
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* argv[] = {program, platform, offscreen, nullptr};
+    const QGuiApplication app(argc, argv);
+    bool clean = true;
+    for (const QString& file : files)
+        for (const lesson::Problem& problem : lesson::loadFile(file).problems) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(problem.text()));
+            clean = false;
+        }
+    return clean ? 0 : 1;
+}
 
 // The options QGuiApplication and QApplication take out of the command line themselves. They are
 // declared, hidden from the help, only so that the parser accepts them.
@@ -42,24 +74,43 @@ CommandLine::CommandLine(const QStringList& arguments)
     // Qt's options are written with one dash: -platform is one option, not -p -l -a ...
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(
-        QStringLiteral("Drill exercises of lesson 2 for learners of Hungarian.\n"
+        QStringLiteral("Drill exercises for learners of Hungarian: the lesson file FILE, or without one\n"
+                       "the built-in lesson 2.\n"
                        "Qt's own options, such as -platform and -style, are accepted too."));
     parser_.addOption(
         QCommandLineOption({QStringLiteral("h"), helpName}, QStringLiteral("Shows this help and exits.")));
     parser_.addOption(
         QCommandLineOption({QStringLiteral("v"), versionName}, QStringLiteral("Shows the version and exits.")));
+    parser_.addOption(QCommandLineOption(
+        checkName, QStringLiteral("Checks the lesson files given and reports every problem as FILE:LINE:COL: "
+                                  "error: MESSAGE on standard error; exits with 1 when there is one.")));
+    parser_.addOption(
+        QCommandLineOption(exportName, QStringLiteral("Prints the built-in lesson as a lesson file and exits.")));
+    parser_.addPositionalArgument(QStringLiteral("FILE"),
+                                  QStringLiteral("A lesson file to open; with a copy running, that copy opens it."),
+                                  QStringLiteral("[FILE]"));
     acceptQtOptions(parser_);
 
-    if (!parser_.parse(arguments))
+    const QStringList positional = parser_.parse(arguments) ? parser_.positionalArguments() : QStringList();
+    if (!parser_.errorText().isEmpty())
         error_ = parser_.errorText();
-    else if (!parser_.positionalArguments().isEmpty())  // the program opens no files
-        error_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().first());
+    else if (parser_.isSet(checkName) && parser_.isSet(exportName))
+        error_ = QStringLiteral("--check and --export-lesson cannot be given together.");
+    else if (parser_.isSet(checkName) && positional.isEmpty())
+        error_ = QStringLiteral("--check needs the lesson files to check.");
+    else if (!parser_.isSet(checkName) && positional.size() > (parser_.isSet(exportName) ? 0 : 1))
+        error_ = QStringLiteral("Unexpected argument '%1'.").arg(positional.last());
+    files_ = positional;
     if (!error_.isEmpty())
         action_ = Action::Refuse;
     else if (parser_.isSet(helpName))
         action_ = Action::Help;
     else if (parser_.isSet(versionName))
         action_ = Action::Version;
+    else if (parser_.isSet(checkName))
+        action_ = Action::Check;
+    else if (parser_.isSet(exportName))
+        action_ = Action::Export;
 }
 
 QString CommandLine::text() const
@@ -67,6 +118,8 @@ QString CommandLine::text() const
     const QString name = QCoreApplication::applicationName();
     switch (action_) {
     case Action::Run:
+    case Action::Check:
+    case Action::Export:
         return QString();
     case Action::Help:
         return parser_.helpText();
@@ -78,14 +131,23 @@ QString CommandLine::text() const
     return name + QStringLiteral(": ") + error_ + QStringLiteral("\n\n") + parser_.helpText();
 }
 
-std::optional<int> commandLineExit(int argc, char* argv[])
+std::optional<int> commandLineExit(const CommandLine& line, int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line(arguments);
-    if (line.action() == CommandLine::Action::Run)
+    switch (line.action()) {
+    case CommandLine::Action::Run:
         return std::nullopt;
+    case CommandLine::Action::Check:
+        return checkLessons(line.files(), argv[0]);
+    case CommandLine::Action::Export: {
+        const QByteArray text = lesson::builtInText();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        return 0;
+    }
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+    case CommandLine::Action::Refuse:
+        break;
+    }
     // Needs no display; the help names the program as it was started.
     const QCoreApplication core(argc, argv);
     const bool refused = line.action() == CommandLine::Action::Refuse;

@@ -1,6 +1,6 @@
 #pragma once
-// The command line: --help, --version and Qt's own options (-platform, -style, ...); anything
-// else is refused, before any window system is needed.
+// The command line: a lesson file to open, --check, --export-lesson, --help, --version and Qt's
+// own options (-platform, -style, ...); anything else is refused, before any window system is needed.
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -8,19 +8,23 @@
 
 class CommandLine {
 public:
-    enum class Action { Run, Help, Version, Refuse };
+    enum class Action { Run, Help, Version, Refuse, Check, Export };
 
     explicit CommandLine(const QStringList& arguments);
     Action action() const { return action_; }
+    // The lesson file to open (Run), or the files to check (Check), as given.
+    const QStringList& files() const { return files_; }
     // The help or the version for standard output, or the error and the usage for standard error.
     QString text() const;
 
 private:
     QCommandLineParser parser_;
     Action action_ = Action::Run;
+    QStringList files_;
     QString error_;
 };
 
-// Prints what --help, --version or a wrong option asks for and gives the exit code; nothing when
-// the program is to start.
-std::optional<int> commandLineExit(int argc, char* argv[]);
+// Does what a command line that needs no window asks for (help, version, a refusal, checking
+// lesson files, printing the built-in lesson) and gives the exit code; nothing when the program
+// is to start.
+std::optional<int> commandLineExit(const CommandLine& line, int argc, char* argv[]);

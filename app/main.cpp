@@ -4,7 +4,10 @@
 #include "app/singleinstance.h"
 #include "speech/systemspeech.h"
 
+#include "exercises/lesson/lessonfile.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include <cstdio>
@@ -13,8 +16,14 @@ int main(int argc, char* argv[])
 {
     QApplication::setApplicationName(QStringLiteral("tessora"));
     QApplication::setApplicationVersion(QStringLiteral(TESSORA_VERSION));
-    if (const std::optional<int> exitCode = commandLineExit(argc, argv))
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line(arguments);
+    if (const std::optional<int> exitCode = commandLineExit(line, argc, argv))
         return *exitCode;
+    // The file as the running copy, wherever it was started, finds it.
+    const QString lessonFile = line.files().isEmpty() ? QString() : QFileInfo(line.files().first()).absoluteFilePath();
     SingleInstance instance(QProcessEnvironment::systemEnvironment());
     if (instance.role() == SingleInstance::Role::Forwarded)
         return 0;
@@ -22,11 +31,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tessora: %s; starting a copy of its own.\n", qPrintable(instance.problem()));
     preparePlatform(argc, argv);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    std::shared_ptr<const lesson::Lesson> lesson = lesson::builtIn();
+    if (!lessonFile.isEmpty() && !(lesson = readLessonFile(lessonFile)))
+        return 1;
     instance.setActivationHandler(bringProgramForward);
     // Knows at once whether it could speak; loads its voice when Read aloud is first ticked.
     SystemSpeech voice;
     speech::setSink(&voice);
-    startProgram();
+    startProgram(std::move(lesson));
     const int code = app->exec();
     closeProgram();
     speech::setSink(nullptr);

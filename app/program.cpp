@@ -2,15 +2,20 @@
 
 #include "app/singleinstance.h"
 
+#include "exercises/lesson/lessonfile.h"
 #include "exercises/registry.h"
 #include "pictures/builtin_pictures.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/hatter.h"
 #include "shell/sobre.h"
+#include "shell/feedback.h"
+#include "shell/module.h"
 #include "shell/stacking.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 void registerProgramForms()
@@ -21,11 +26,31 @@ void registerProgramForms()
     registerExercises();
 }
 
-void startProgram()
+void startProgram(std::shared_ptr<const lesson::Lesson> lesson)
 {
     applyProgramLook();
     registerProgramForms();
+    registerLesson(std::move(lesson));
     forms::show(FormId::sobre);
+}
+
+std::shared_ptr<const lesson::Lesson> readLessonFile(const QString& path, QWidget* parent)
+{
+    lesson::Loaded loaded = lesson::loadFile(path);
+    if (loaded.lesson)
+        return loaded.lesson;
+    // As many lines as a box can show; --check gives them all.
+    constexpr std::size_t Shown = 20;
+    QStringList lines;
+    for (std::size_t i = 0; i < loaded.problems.size() && i < Shown; ++i)
+        lines << loaded.problems[i].text();
+    if (loaded.problems.size() > Shown)
+        lines << QStringLiteral("... and %1 more.").arg(loaded.problems.size() - Shown);
+    feedback::message(parent,
+                      QStringLiteral("The lesson file cannot be opened:") + QStringLiteral("\n\n") +
+                          lines.join(QLatin1Char('\n')),
+                      QStringLiteral("Tessora!"), MessageIcon::Stop);
+    return nullptr;
 }
 
 void closeProgram()
@@ -45,11 +70,9 @@ void restoreWindow(QWidget* window)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }
 
-}
-
-void bringProgramForward(const singleInstance::Activation& activation)
+// The window in front of the learner; where only the background is left, the menu opens.
+QWidget* frontWindow()
 {
-    restoreWindow(forms::find(FormId::hatter));
     QWidget* front = exercises::openWindow();
     if (!front)
         front = forms::find(FormId::alap);
@@ -57,6 +80,15 @@ void bringProgramForward(const singleInstance::Activation& activation)
     // gets the menu back rather than an empty screen.
     if (!front && !forms::find(FormId::sobre))
         front = forms::show(FormId::alap);
+    return front;
+}
+
+}
+
+void bringProgramForward(const singleInstance::Activation& activation)
+{
+    restoreWindow(forms::find(FormId::hatter));
+    QWidget* front = frontWindow();
     restoreWindow(front);
     for (QWidget* over : {static_cast<QWidget*>(forms::find(FormId::sobre)), QApplication::activeModalWidget()}) {
         if (over) {
@@ -66,4 +98,39 @@ void bringProgramForward(const singleInstance::Activation& activation)
     }
     if (front)
         bringToFront(front, activation.startupId, activation.activationToken);
+}
+
+namespace {
+
+// The old lesson's windows close and the new one's menu opens. A message still up is closed
+// first: the window it belongs to goes once its handler has finished with it.
+void replaceLesson(std::shared_ptr<const lesson::Lesson> opened, const singleInstance::Activation& activation,
+                   int tries = 0)
+{
+    if (QWidget* box = QApplication::activeModalWidget(); box && tries < 50) {
+        box->close();
+        QTimer::singleShot(0, qApp, [opened, activation, tries] { replaceLesson(opened, activation, tries + 1); });
+        return;
+    }
+    // The splash, still up at start, goes on to the new lesson's menu by itself.
+    const bool starting = forms::find(FormId::sobre) && AboutSeen == SplashPending;
+    for (FormId id : exercises::windows())
+        forms::unload(id);
+    if (!starting) {
+        forms::unload(FormId::sobre);
+        forms::unload(FormId::alap);
+    }
+    registerLesson(std::move(opened));
+    if (!starting)
+        bringProgramForward(activation);
+}
+
+}
+
+void openLessonFile(const QString& path, const singleInstance::Activation& activation)
+{
+    bringProgramForward(activation);
+    QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frontWindow();
+    if (std::shared_ptr<const lesson::Lesson> opened = readLessonFile(path, parent))
+        replaceLesson(std::move(opened), activation);
 }

@@ -6,6 +6,7 @@
 //
 // Each mode is one driver below; the harness (harness.h) times its steps and prints its figures.
 #include "app/program.h"
+#include "exercises/lesson/lessonfile.h"
 #include "floorwindow.h"
 #include "harness.h"
 #include "input/answerbox.h"
@@ -63,13 +64,13 @@ Form* go(Form* from, const QString& button, FormId target)
 const ExerciseEntry& exercise(const char* caption)
 {
     for (const ExerciseEntry& e : exercises::all())
-        if (qstrcmp(e.caption, caption) == 0)
+        if (e.caption == QString::fromUtf8(caption))
             return e;
     std::fprintf(stderr, "no exercise %s\n", caption);
     std::exit(1);
 }
 
-QString number(const ExerciseEntry& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')); }
+QString number(const ExerciseEntry& e) { return QString(e.caption).remove(QLatin1Char('&')); }
 
 // From the menu, or from an exercise's go-to row, to the exercise with this caption.
 Form* openFromMenu(Form* menu, const char* caption)
@@ -88,7 +89,7 @@ SystemSpeech& startLikeMain()
 {
     static SystemSpeech voice;
     speech::setSink(&voice);
-    startProgram();
+    startProgram(lesson::builtIn());
     return voice;
 }
 

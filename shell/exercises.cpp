@@ -20,6 +20,8 @@ namespace exercises {
 
 void registerAll(std::vector<ExerciseEntry> entries, LessonTexts lesson)
 {
+    // The menu and the exercises built ahead show the table they were built with.
+    forms::dropPrepared();
     for (FormId id : registeredWindows)
         forms::registerForm(id, nullptr);
     registered = std::move(entries);

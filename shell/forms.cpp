@@ -293,12 +293,17 @@ void unload(Form* form)
 
 void unload(FormId id) { unload(find(id)); }
 
+void dropPrepared()
+{
+    for (Form*& form : prepared)
+        delete std::exchange(form, nullptr);
+}
+
 void unloadAll()
 {
     for (std::size_t i = 0; i < loaded.size(); ++i)
         unload(loaded[i]);
-    for (Form*& form : prepared)
-        delete std::exchange(form, nullptr);
+    dropPrepared();
 }
 
 void endProgram()

@@ -101,6 +101,8 @@ void prepare(FormId id);
 void afterFirstFrame(QWidget* window, std::function<void()> then);
 void unload(Form* form);
 void unload(FormId id);
+// Drops the windows built ahead, as when what they were built from has changed.
+void dropPrepared();
 // Unloads every window at once, and drops the windows built ahead (tests).
 void unloadAll();
 // Ends the program at once, whatever windows are open.

@@ -1,7 +1,9 @@
 // The command line: what is accepted, and what the real program prints and returns without a display.
 #include "app/commandline.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -43,7 +45,13 @@ private slots:
         QTest::newRow("--bogus") << QStringList{"--bogus"} << A::Refuse;
         QTest::newRow("-bogus") << QStringList{"-bogus"} << A::Refuse;
         QTest::newRow("-hv run together") << QStringList{"-hv"} << A::Refuse;
-        QTest::newRow("a file") << QStringList{"notes.txt"} << A::Refuse;
+        QTest::newRow("a lesson file") << QStringList{"lesson.tessora"} << A::Run;
+        QTest::newRow("two lesson files") << QStringList{"a.tessora", "b.tessora"} << A::Refuse;
+        QTest::newRow("--check, files") << QStringList{"--check", "a.tessora", "b.tessora"} << A::Check;
+        QTest::newRow("--check, no file") << QStringList{"--check"} << A::Refuse;
+        QTest::newRow("--export-lesson") << QStringList{"--export-lesson"} << A::Export;
+        QTest::newRow("--export-lesson, a file") << QStringList{"--export-lesson", "a.tessora"} << A::Refuse;
+        QTest::newRow("--check and --export-lesson") << QStringList{"--check", "--export-lesson", "a"} << A::Refuse;
         QTest::newRow("-platform without its value") << QStringList{"-platform"} << A::Refuse;
         QTest::newRow("--help with a wrong option") << QStringList{"--help", "--bogus"} << A::Refuse;
         QTest::newRow("--version=1") << QStringList{"--version=1"} << A::Refuse;
@@ -76,18 +84,23 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");  // a regular expression the whole stream matches
         QTest::addColumn<QString>("err");
-        const QString usage = QStringLiteral("Usage: \\S*tessora \\[options\\]\\n.*-h, --help.*-v, --version.*");
+        const QString usage =
+            QStringLiteral("Usage: \\S*tessora \\[options\\] \\[FILE\\]\\n.*-h, --help.*-v, --version.*--check.*--export-lesson.*");
         QTest::newRow("--help") << QStringList{"--help"} << 0 << QString("(?s)" + usage) << QString();
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("tessora " TESSORA_VERSION "\\n")
                                    << QString();
         QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
                                  << QString("(?s)tessora: Unknown option 'bogus'\\.\\n\\n" + usage);
-        QTest::newRow("a file") << QStringList{"-platform", "xcb", "notes.txt"} << 2 << QString()
-                                << QString("(?s)tessora: Unexpected argument 'notes\\.txt'\\.\\n\\n" + usage);
+        QTest::newRow("two files") << QStringList{"-platform", "xcb", "a.tessora", "notes.txt"} << 2 << QString()
+                                   << QString("(?s)tessora: Unexpected argument 'notes\\.txt'\\.\\n\\n" + usage);
+        QTest::newRow("--export-lesson") << QStringList{"--export-lesson"} << 0
+                                         << QStringLiteral("(?s)#[^\\n]*built-in lesson.*\\ntitle = \"2\\. lecke:\".*")
+                                         << QString();
         // No display: one line, not Qt's abort.
         const QString noDisplay = QStringLiteral("tessora: cannot open a display[^\\n]*\\n");
         QTest::newRow("no display") << QStringList{} << 1 << QString() << noDisplay;
         QTest::newRow("no display, -nograb") << QStringList{"-nograb"} << 1 << QString() << noDisplay;
+        QTest::newRow("no display, a lesson file") << QStringList{"lesson.tessora"} << 1 << QString() << noDisplay;
         QTest::newRow("an X display that is not there")
             << QStringList{"-platform", "xcb", "-display", ":987"} << 1 << QString() << noDisplay;
     }
@@ -109,6 +122,36 @@ private slots:
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(gotErr).hasMatch(),
                  qPrintable(gotErr));
         QCOMPARE(program.exitCode(), exitCode);
+    }
+
+    // --check says nothing of a clean file, and reports every problem of a broken one in the form
+    // editors jump to, with the exit code telling which.
+    void checkReportsWhereTheProblemsAre()
+    {
+        QTemporaryDir folder;
+        const QString clean = folder.filePath(QStringLiteral("built-in.tessora"));
+        const QString broken = folder.filePath(QStringLiteral("broken.tessora"));
+        QProcess exporter;
+        exporter.setProcessEnvironment(withoutDisplay());
+        exporter.setStandardOutputFile(clean);
+        exporter.start(QStringLiteral(TESSORA_BINARY), {"--export-lesson"});
+        QVERIFY(exporter.waitForFinished(30000) && exporter.exitCode() == 0);
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("title = \"Lecke\"\n\n[[exercise]]\nkind = \"gap fill\"\ncaption = \"&5\"\n");
+        file.close();
+
+        const auto check = [](const QStringList& files) {
+            QProcess program;
+            program.setProcessEnvironment(withoutDisplay());
+            program.start(QStringLiteral(TESSORA_BINARY), QStringList{"--check"} + files);
+            program.waitForFinished(30000);
+            return std::pair(program.exitCode(), QString::fromUtf8(program.readAllStandardError()));
+        };
+        QCOMPARE(check({clean}), std::pair(0, QString()));
+        const auto [code, problems] = check({clean, broken});
+        QCOMPARE(code, 1);
+        QVERIFY2(problems.startsWith(broken + QStringLiteral(":4:8: error: ")), qPrintable(problems));
     }
 };
 

@@ -30,7 +30,16 @@ namespace {
 
 const QString Restart = QStringLiteral("&Restart");
 
-enum class Scene { Menu, Splash, About, Ex1, Ex2a, Ex2b, Ex3, Ex4 };
+// A window to test in: one of the table's exercises by its entry, or a window of the shell's.
+struct Scene {
+    int entry;
+    bool operator==(const Scene&) const = default;
+};
+namespace scenes {
+constexpr Scene Menu{-3}, Splash{-2}, About{-1};
+// The built-in lesson's.
+constexpr Scene Ex1{0}, Ex2a{1}, Ex2b{2}, Ex3{3}, Ex4{4};
+}
 // How far the learner is in the exercise: the window just opened, Start pressed, the run completed,
 // and in exercise 1 also the extended variant chosen and the example shown.
 enum class Stage { Fresh, Started, Completed, Plus, Example };
@@ -38,9 +47,39 @@ enum class Answer { None, Wrong, Right };
 
 const char* sceneName(Scene s)
 {
-    static const char* names[] = {"menu",         "splash",       "about box",  "exercise 1",
-                                  "exercise 2/a", "exercise 2/b", "exercise 3", "exercise 4"};
-    return names[int(s)];
+    static std::map<int, QByteArray> names;
+    if (s == scenes::Menu)
+        return "menu";
+    if (s == scenes::Splash)
+        return "splash";
+    if (s == scenes::About)
+        return "about box";
+    QByteArray& name = names[s.entry];
+    if (name.isEmpty())  // " 2/a." names exercise 2/a
+        name = "exercise " + exercises::all()[std::size_t(s.entry)].titleSuffix.trimmed().chopped(1).toUtf8();
+    return name.constData();
+}
+
+// Whether the scene is an exercise of picture sentences, with its own stages.
+bool isSentences(Scene s)
+{
+    if (s.entry < 0)
+        return false;
+    const int exercise = int(exercises::all()[std::size_t(s.entry)].window) - int(exerciseFormId(0));
+    return registeredLesson()->exercises[std::size_t(exercise)].kind() == lesson::Exercise::Kind::Sentences;
+}
+
+// Every exercise of the table, each in the stages its kind has.
+std::vector<std::pair<Scene, QList<Stage>>> exerciseStages()
+{
+    std::vector<std::pair<Scene, QList<Stage>>> all;
+    for (int entry = 0; entry < int(exercises::all().size()); ++entry) {
+        QList<Stage> stages{Stage::Fresh, Stage::Started, Stage::Completed};
+        if (isSentences({entry}))
+            stages << Stage::Plus << Stage::Example;
+        all.push_back({{entry}, stages});
+    }
+    return all;
 }
 
 // The window of the scene as the learner finds it: shown and active.
@@ -49,39 +88,28 @@ Form* open(Scene scene)
     AboutSeen = 1;
     NewLine = QStringLiteral("\r\n");
     Form* w = nullptr;
-    switch (scene) {
-    case Scene::Menu:
+    if (scene == scenes::Menu) {
         w = forms::show(FormId::alap);
-        break;
-    case Scene::Splash:
+    } else if (scene == scenes::Splash) {
         AboutSeen = 0;
         w = forms::show(FormId::sobre);
-        break;
-    case Scene::About:
+    } else if (scene == scenes::About) {
         openAboutBox();
         w = forms::find(FormId::sobre);
-        break;
-    case Scene::Ex1:
-        w = forms::show(ExerciseWindow::h02d1);
-        break;
-    case Scene::Ex2a:
-    case Scene::Ex2b:
-        DrillVariant = scene == Scene::Ex2a ? Variant2a : Variant2b;
-        w = forms::show(ExerciseWindow::h02d2);
-        w->exerciseFrame()->gotoButtons[scene == Scene::Ex2a ? 1 : 2]->setEnabled(false);
-        break;
-    case Scene::Ex3:
-        w = forms::show(ExerciseWindow::h02d3);
-        break;
-    case Scene::Ex4:
-        w = forms::show(ExerciseWindow::h02d4);
-        break;
+    } else {
+        // As the menu opens it: the variant set, and its button disabled in the window.
+        const ExerciseEntry& entry = exercises::all()[std::size_t(scene.entry)];
+        if (entry.variant)
+            DrillVariant = entry.variant;
+        w = forms::show(entry.window);
+        if (w && entry.variant)
+            w->exerciseFrame()->gotoButtonOf(entry)->setEnabled(false);
     }
     return w && activate(w) ? w : nullptr;
 }
 
 QPushButton* startButton(Form* w) { return w->exerciseFrame()->start; }
-QString startName(Scene scene) { return scene == Scene::Ex1 ? QStringLiteral("Comenzar") : QStringLiteral("Command1"); }
+QString startName(Scene scene) { return isSentences(scene) ? QStringLiteral("Comenzar") : QStringLiteral("Command1"); }
 
 // Right answers, item after item, until Start reads Restart.
 void complete(Form* w)
@@ -195,14 +223,6 @@ QString pressInFreshWindow(Scene scene, Stage stage, Answer answer, const QStrin
     return outcome(session.feedback);
 }
 
-const std::pair<Scene, QList<Stage>> ExerciseStages[] = {
-    {Scene::Ex1, {Stage::Fresh, Stage::Started, Stage::Completed, Stage::Plus, Stage::Example}},
-    {Scene::Ex2a, {Stage::Fresh, Stage::Started, Stage::Completed}},
-    {Scene::Ex2b, {Stage::Fresh, Stage::Started, Stage::Completed}},
-    {Scene::Ex3, {Stage::Fresh, Stage::Started, Stage::Completed}},
-    {Scene::Ex4, {Stage::Fresh, Stage::Started, Stage::Completed}},
-};
-
 constexpr int BoxOpenMs = 50;
 
 }
@@ -225,8 +245,8 @@ private slots:
     void everySharedLetterHasAStatedWinner()
     {
         std::vector<std::pair<Scene, Stage>> states = {
-            {Scene::Menu, Stage::Fresh}, {Scene::Splash, Stage::Fresh}, {Scene::About, Stage::Fresh}};
-        for (const auto& [scene, stages] : ExerciseStages)
+            {scenes::Menu, Stage::Fresh}, {scenes::Splash, Stage::Fresh}, {scenes::About, Stage::Fresh}};
+        for (const auto& [scene, stages] : exerciseStages())
             for (Stage stage : stages)
                 states.push_back({scene, stage});
         QStringList shared;
@@ -266,7 +286,7 @@ private slots:
         QTest::addColumn<Answer>("answer");
         const char* answers[] = {"nothing typed", "a wrong answer", "the right answer"};
         const char* stages[] = {"just opened", "started", "completed", "extended", "example shown"};
-        for (const auto& [scene, list] : ExerciseStages) {
+        for (const auto& [scene, list] : exerciseStages()) {
             for (Stage stage : list) {
                 const bool typing = stage == Stage::Started;
                 for (Answer answer : {Answer::None, Answer::Wrong, Answer::Right}) {
@@ -302,8 +322,8 @@ private slots:
     void lettersRightAfterStartLandInTheBox_data()
     {
         QTest::addColumn<Scene>("scene");
-        for (Scene s : {Scene::Ex1, Scene::Ex2a, Scene::Ex2b, Scene::Ex3, Scene::Ex4})
-            QTest::newRow(sceneName(s)) << s;
+        for (const auto& [scene, stages] : exerciseStages())
+            QTest::newRow(sceneName(scene)) << scene;
     }
     void lettersRightAfterStartLandInTheBox()
     {
@@ -327,19 +347,19 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("expected");
         QTest::newRow("exercise 2/a running: Alt+O is Solution")
-            << Scene::Ex2a << Stage::Started << Qt::Key_O << "solution";
+            << scenes::Ex2a << Stage::Started << Qt::Key_O << "solution";
         QTest::newRow("exercise 3 running: Alt+O is Solution")
-            << Scene::Ex3 << Stage::Started << Qt::Key_O << "solution";
+            << scenes::Ex3 << Stage::Started << Qt::Key_O << "solution";
         QTest::newRow("exercise 3 before Start: Alt+O opens Options")
-            << Scene::Ex3 << Stage::Fresh << Qt::Key_O << "Options";
+            << scenes::Ex3 << Stage::Fresh << Qt::Key_O << "Options";
         QTest::newRow("exercise 2/b completed: Alt+O opens Options")
-            << Scene::Ex2b << Stage::Completed << Qt::Key_O << "Options";
+            << scenes::Ex2b << Stage::Completed << Qt::Key_O << "Options";
         QTest::newRow("exercise 3 running: F10 opens Options")
-            << Scene::Ex3 << Stage::Started << Qt::Key_F10 << "Options";
-        QTest::newRow("the menu: F10 opens Options") << Scene::Menu << Stage::Fresh << Qt::Key_F10 << "Options";
+            << scenes::Ex3 << Stage::Started << Qt::Key_F10 << "Options";
+        QTest::newRow("the menu: F10 opens Options") << scenes::Menu << Stage::Fresh << Qt::Key_F10 << "Options";
         QTest::newRow("exercise 2/a running: Alt alone, then Down opens Options")
-            << Scene::Ex2a << Stage::Started << Qt::Key_Alt << "Options";
-        for (Scene s : {Scene::Ex1, Scene::Ex2a, Scene::Ex3, Scene::Ex4})
+            << scenes::Ex2a << Stage::Started << Qt::Key_Alt << "Options";
+        for (Scene s : {scenes::Ex1, scenes::Ex2a, scenes::Ex3, scenes::Ex4})
             QTest::addRow("%s completed: Alt+R is Restart", sceneName(s))
                 << s << Stage::Completed << Qt::Key_R << "restart";
     }
@@ -386,10 +406,10 @@ private slots:
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<QString>("keys");  // letters pressed with Alt; '^' before one: with Meta
         QTest::newRow("exercise 1: Start running, Plus disabled, Example hidden, unused letters, mapped keys")
-            << Scene::Ex1 << "speqw0'[;^x";
-        QTest::newRow("exercise 2/a: Start running, unused letters, mapped keys") << Scene::Ex2a << "sqw0'[=^x";
-        QTest::newRow("exercise 3: unused letters and mapped keys") << Scene::Ex3 << "qw0[;'-^x";
-        QTest::newRow("exercise 4: unused letters and mapped keys") << Scene::Ex4 << "qw0[;'-^x";
+            << scenes::Ex1 << "speqw0'[;^x";
+        QTest::newRow("exercise 2/a: Start running, unused letters, mapped keys") << scenes::Ex2a << "sqw0'[=^x";
+        QTest::newRow("exercise 3: unused letters and mapped keys") << scenes::Ex3 << "qw0[;'-^x";
+        QTest::newRow("exercise 4: unused letters and mapped keys") << scenes::Ex4 << "qw0[;'-^x";
     }
     void chordThatNothingTakesDoesNothing()
     {
@@ -419,11 +439,11 @@ private slots:
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<Qt::Key>("accessKey");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("exercise 1: Alt+N, Enter") << Scene::Ex1 << Qt::Key_N << 5;  // 3 for "x", 2 for "X."
-        QTest::newRow("exercise 2/a: Alt+N, Enter") << Scene::Ex2a << Qt::Key_N << 2;
-        QTest::newRow("exercise 3: Alt+N, Enter") << Scene::Ex3 << Qt::Key_N << 2;
+        QTest::newRow("exercise 1: Alt+N, Enter") << scenes::Ex1 << Qt::Key_N << 5;  // 3 for "x", 2 for "X."
+        QTest::newRow("exercise 2/a: Alt+N, Enter") << scenes::Ex2a << Qt::Key_N << 2;
+        QTest::newRow("exercise 3: Alt+N, Enter") << scenes::Ex3 << Qt::Key_N << 2;
         // Solution's key leaves the gap as a click does: the check, the solution, then Enter's check.
-        QTest::newRow("exercise 4: Alt+L, Enter") << Scene::Ex4 << Qt::Key_L << 3;
+        QTest::newRow("exercise 4: Alt+L, Enter") << scenes::Ex4 << Qt::Key_L << 3;
     }
     void oneMessageAtATime()
     {
@@ -451,7 +471,7 @@ private slots:
         ProgramSession session;
         feedback::setSink(nullptr);
         MessageBoxCloser boxes(BoxOpenMs);
-        QPointer<Form> w = prepare(Scene::Ex3, Stage::Started, Answer::Wrong);
+        QPointer<Form> w = prepare(scenes::Ex3, Stage::Started, Answer::Wrong);
         QVERIFY(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_4, Qt::AltModifier);
         QVERIFY(forms::find(ExerciseWindow::h02d4));
@@ -468,7 +488,7 @@ private slots:
     {
         ProgramSession session;
         session.scriptDraws({0.0, 0.5});  // item 0 ("áll" + "ok"), then item 12
-        auto* w = static_cast<h02d2*>(prepare(Scene::Ex2a, Stage::Fresh));
+        auto* w = static_cast<h02d2*>(prepare(scenes::Ex2a, Stage::Fresh));
         QVERIFY(w);
         QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -483,7 +503,7 @@ private slots:
     void unloadInsideABoxWaitsForIt()
     {
         ProgramSession session;
-        QPointer<Form> w = prepare(Scene::Ex3, Stage::Started);
+        QPointer<Form> w = prepare(scenes::Ex3, Stage::Started);
         QVERIFY(w);
         int asked = 0;
         session.feedback.onMessage = [&](const RecordedMessage&) {

@@ -32,8 +32,8 @@ QPushButton* buttonCaptioned(QWidget* window, const QString& caption)
     return nullptr;
 }
 
-// Opens a window from the menu by its menu button ("" for the menu itself, "about" for the about
-// box), then calls check in each state that shows more of it: as opened, after Start, with the
+// Opens a window from the menu by its menu button's caption ("" for the menu itself, "about" for
+// the about box), then calls check in each state that shows more of it: as opened, after Start, with the
 // solution and the key legend shown.
 void visitStates(const QString& opener, const std::function<void(Form*, const QString&)>& check)
 {
@@ -44,7 +44,7 @@ void visitStates(const QString& opener, const std::function<void(Form*, const QS
         menu->mnuabout->trigger();
         return check(forms::find(FormId::sobre), QStringLiteral("about box"));
     }
-    menu->findChild<QPushButton*>(opener)->click();
+    buttonCaptioned(menu, opener)->click();
     settle();
     Form* w = nullptr;
     for (FormId id : exercises::windows())
@@ -62,16 +62,14 @@ void visitStates(const QString& opener, const std::function<void(Form*, const QS
     check(w, QStringLiteral("solution and legend shown"));
 }
 
+// The menu, the about box, and every exercise the table offers, by its menu button's caption.
 void addWindowRows()
 {
     QTest::addColumn<QString>("opener");
     QTest::newRow("menu") << "";
     QTest::newRow("about") << "about";
-    QTest::newRow("1") << "Button1";
-    QTest::newRow("2a") << "Button2";
-    QTest::newRow("2b") << "AniPushButton1";
-    QTest::newRow("3") << "Button3";
-    QTest::newRow("4") << "Button4";
+    for (const ExerciseEntry& e : exercises::all())
+        QTest::newRow(qPrintable(e.caption)) << e.caption;
 }
 
 QString where(const QWidget* w, const QString& state)
@@ -193,11 +191,11 @@ private slots:
                                   << "Command1" << QColor(255, 255, 255);
         QTest::newRow("about OK") << "about"
                                   << "Command1" << QColor(192, 192, 192);
-        QTest::newRow("exercise 3 Close") << "Button3"
+        QTest::newRow("exercise 3 Close") << "&3"
                                           << "Command3" << QColor(255, 255, 255);
-        QTest::newRow("exercise 2 Char") << "Button2"
+        QTest::newRow("exercise 2 Char") << "2&a"
                                          << "Command11" << QColor(192, 192, 192);
-        QTest::newRow("exercise 3 Next, disabled") << "Button3"
+        QTest::newRow("exercise 3 Next, disabled") << "&3"
                                                    << "Command2" << QColor(192, 192, 192);
     }
     void buttonFacesShowTheirColour()
