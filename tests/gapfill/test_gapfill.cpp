@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <set>
+
 using namespace gapfill_testing;
 
 namespace {
@@ -99,6 +101,19 @@ public:
     QPushButton* charButton() const { return frame.charButton; }
     int current() const { return session().CurrentGap(); }
     int solved() const { return session().SolvedCount(); }
+};
+
+// A teacher's gap fill, in exercise 3's window design.
+class Flowed : public GapFillWindow {
+public:
+    explicit Flowed(std::shared_ptr<const lesson::Exercise> exercise)
+        : GapFillWindow(ExerciseWindow::h02d3, std::move(exercise), Design, {3720, 4920, 1215, 495})
+    {
+        applyDesign({.rect = {2490, 2325, ExerciseClientWidth, ExerciseClientHeight}});
+        buildText();
+        setFocusStops({frame.start, frame.solution, Command2, frame.charButton});
+        frame.finishLayout();
+    }
 };
 
 constexpr int GapCount = 3;
@@ -731,6 +746,118 @@ private slots:
         QCOMPARE(w->solved(), 0);
         QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
         QCOMPARE(boxes.texts.size(), 4);
+    }
+
+    // --- a text laid out by flow ---------------------------------------------------------------
+
+    // Each character 120 twips wide: the lines break where the design's would, pieces and gaps
+    // overlap by a pixel, a piece too long for its line goes on over the next, and a stem box
+    // stays on its gap's line.
+    void flowLaysOutLinesWithinTheWidth()
+    {
+        using P = lesson::TextPart;
+        const lesson::GapFill text{
+            .heading = QStringLiteral("Heading"),
+            .paragraphs = {{.mark = QStringLiteral("a)"),
+                            .parts = {P{.text = QStringLiteral("one two three four five six seven")},
+                                      P{.kind = P::Kind::Gap, .answers = {QStringLiteral("abc"), QStringLiteral("abcdefg")}},
+                                      P{.text = QStringLiteral("eight nine")},
+                                      P{.kind = P::Kind::Gap, .answers = {QStringLiteral("ul")}, .stem = QStringLiteral("stem"),
+                                        .word = QStringLiteral("stemul")}}},
+                           {.mark = QStringLiteral("b)"), .parts = {P{.text = QStringLiteral("ten")}}}}};
+        const auto width = [](const QString& t) { return int(t.size()) * 120; };
+        const std::vector<PlacedPart> placed = placeText(text, {width, width}, {.right = 3000, .top = 600});
+        QStringList words;
+        int gapWidth = 0;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const PlacedPart& p = placed[i];
+            QVERIFY2(p.rect.left + p.rect.width <= 3000 || p.kind == PlacedPart::Kind::Heading, qPrintable(p.text));
+            if (p.kind == PlacedPart::Kind::Piece)
+                words << p.text.split(QLatin1Char(' '));
+            if (p.kind == PlacedPart::Kind::Gap && p.gap == 0)
+                gapWidth = p.rect.width;
+            // Neighbours in a line overlap by a pixel.
+            if (i > 0 && p.kind != PlacedPart::Kind::Mark && placed[i - 1].rect.top == p.rect.top
+                && placed[i - 1].kind != PlacedPart::Kind::Mark)
+                QCOMPARE(p.rect.left, placed[i - 1].rect.left + placed[i - 1].rect.width - 15);
+        }
+        QCOMPARE(words.join(QLatin1Char(' ')), QStringLiteral("one two three four five six seven eight nine ten"));
+        QVERIFY(gapWidth >= width(QStringLiteral("abcdefg")));  // room for the longest answer
+        const auto at = [&](PlacedPart::Kind kind, int gap) {
+            return *std::find_if(placed.begin(), placed.end(),
+                                 [&](const PlacedPart& p) { return p.kind == kind && p.gap == gap; });
+        };
+        QCOMPARE(at(PlacedPart::Kind::Stem, 1).rect.top, at(PlacedPart::Kind::Gap, 1).rect.top);
+        QCOMPARE(at(PlacedPart::Kind::Stem, 1).text, QStringLiteral("stem"));
+        // Lines 480 twips apart, a paragraph 120 more, each with its mark at its first line.
+        QCOMPARE(placed[1].kind, PlacedPart::Kind::Mark);
+        QCOMPARE(placed[1].rect.top, 960);
+        std::set<int> tops;
+        for (const PlacedPart& p : placed)
+            if (p.kind != PlacedPart::Kind::Heading)
+                tops.insert(p.rect.top);
+        int previous = 960;
+        for (int top : tops) {
+            QVERIFY(top == previous || top - previous == 480 || top - previous == 600);
+            previous = top;
+        }
+        QVERIFY(tops.size() >= 4);
+        const PlacedPart& markB = placed[std::size_t(std::find_if(placed.begin() + 2, placed.end(), [](const PlacedPart& p) {
+                                                          return p.kind == PlacedPart::Kind::Mark;
+                                                      }) - placed.begin())];
+        QCOMPARE(markB.rect.top, *tops.rbegin());
+        QCOMPARE(markB.rect.top - *std::next(tops.rbegin()), 600);
+    }
+
+    // A teacher's text of a few lines in a real window: every control inside the window, Next and
+    // Char below the text, and a longer text makes the window taller rather than run under them.
+    void flowedTextFitsItsWindow_data()
+    {
+        QTest::addColumn<int>("sentences");
+        QTest::newRow("a few lines") << 4;
+        QTest::newRow("more lines than the window holds") << 20;
+    }
+    void flowedTextFitsItsWindow()
+    {
+        QFETCH(int, sentences);
+        using P = lesson::TextPart;
+        auto exercise = std::make_shared<lesson::Exercise>();
+        lesson::Paragraph paragraph;
+        for (int n = 0; n < sentences; ++n) {
+            paragraph.parts.push_back(P{.text = QStringLiteral("A macska az asztal")});
+            paragraph.parts.push_back(P{.kind = P::Kind::Gap, .answers = {QStringLiteral("alatt"), QStringLiteral("mellett")}});
+            paragraph.parts.push_back(P{.text = QStringLiteral("van, a kutya a kert")});
+            paragraph.parts.push_back(P{.kind = P::Kind::Gap, .answers = {QStringLiteral("ben")}});
+            paragraph.parts.push_back(P{.text = QStringLiteral("játszik.")});
+        }
+        exercise->content = lesson::GapFill{.heading = QStringLiteral("5. Put in the right words."),
+                                            .looks = {{QStringLiteral("gap"), Open, Solved, {}, {}}},
+                                            .paragraphs = {paragraph}};
+        const std::vector<ExerciseEntry> table = {
+            {.window = ExerciseWindow::h02d3,
+             .make = [exercise] { return static_cast<Form*>(new Flowed(exercise)); },
+             .caption = "&5"}};
+        exercises::registerAll(table, {QStringLiteral("5. lecke:")});
+        {
+            ProgramSession session;
+            auto* w = static_cast<GapFillWindow*>(forms::show(ExerciseWindow::h02d3));
+            QVERIFY(w);
+            QCOMPARE(int(w->Text1.size()), 2 * sentences);
+            const QRect client(QPoint(), w->client()->size());
+            int textBottom = 0;
+            for (QWidget* c : w->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(client.contains(c->geometry()), qPrintable(c->objectName()));
+                if (c->objectName().startsWith(QLatin1String("Label1")) || c->objectName().startsWith(QLatin1String("Text1")))
+                    textBottom = std::max(textBottom, c->geometry().bottom());
+            }
+            QVERIFY(w->Command2->geometry().top() > textBottom);
+            QVERIFY(w->frame.charButton->geometry().top() > textBottom);
+            QCOMPARE(w->client()->height() > fromTwips(ExerciseClientHeight), sentences > 4);
+            // Each gap has room for its longest answer.
+            for (std::size_t n = 0; n < w->Text1.size(); n += 2)
+                QVERIFY(w->Text1[n]->fontMetrics().horizontalAdvance(QStringLiteral("mellett")) < w->Text1[n]->width());
+        }
+        exercises::registerAll(Exercises, {QStringLiteral("2. lecke:")});
     }
 };
 
