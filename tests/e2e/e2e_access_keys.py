@@ -8,9 +8,8 @@ import subprocess
 import sys
 import time
 
-from xdesktop import BASE, Desktop, accessible_app, check, find_accessible, has_state, text_of
+from xdesktop import BASE, Desktop, accessible_app, check, find_accessible, has_state, lesson_buttons, text_of
 
-EXERCISES = [("alt+1", " 1."), ("alt+a", " 2/a."), ("alt+b", " 2/b."), ("alt+3", " 3."), ("alt+4", " 4.")]
 RIGHT_GAP_1 = "fent"  # exercise 3's first gap
 # Chords that nothing takes: letters no control has, the keys that type accented letters, Enter; in
 # exercise 1 also Start while it runs, Plus disabled and Example hidden.
@@ -85,8 +84,8 @@ class Learner:
         self.window("")
 
 
-def letters_right_after_start(learner):
-    for key, suffix in EXERCISES:
+def letters_right_after_start(learner, exercises):
+    for key, suffix in exercises:
         wid, window = learner.open_from_menu(key, suffix)
         fast("alt+s", "x", "y", "z")
         learner.settled()
@@ -187,7 +186,7 @@ def session(binary):
     with Desktop() as desk:
         desk.start(binary, accessible=True)
         learner = Learner(desk)
-        letters_right_after_start(learner)
+        letters_right_after_start(learner, lesson_buttons(binary))
         shared_letters(learner)
         key_and_click_alike(learner)
         desk.keys("alt+e")

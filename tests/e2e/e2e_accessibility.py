@@ -13,7 +13,7 @@ import tempfile
 import time
 
 from xdesktop import (BASE, SPLASH, Desktop, accessible_app, check,
-                      find_accessible, has_state, run_isolated)
+                      find_accessible, has_state, lesson_buttons, run_isolated)
 
 
 # What must be there in each window once it is open and started (name, role).
@@ -27,7 +27,9 @@ EXPECTED = {
     "3": [("Gap 1 of 12", "text"), ("Gap 12 of 12", "text"), ("Next", "push button"), ("Start", "push button")],
     "4": [("Gap 1 of 22", "text"), ("Gap 22 of 22", "text"), ("Next", "push button"), ("Start", "push button")],
 }
-WINDOWS = [("1", "alt+1", " 1."), ("2a", "alt+a", " 2/a."), ("3", "alt+3", " 3."), ("4", "alt+4", " 4.")]
+# Every window of the lesson's (its second variant's is the first's again), and what every
+# exercise window has.
+FRAME = [("Start", "push button"), ("Close", "push button"), ("Char", "push button")]
 LEGEND_NAME = "Keys for the Hungarian letters"
 LEGEND_LETTERS = ["\u00e1  ( ' )", "\u00e9 ( ; )", "\u00f6 ( 0 )", "\u0151 ( [ )", "\u0171 ( \\ )"]
 
@@ -119,7 +121,10 @@ def session(binary, scale, shots):
         desk.screenshot(os.path.join(shots, "menu.png"), menu)
         check_whole(window, scale, "menu")
         about_box_returns(desk, program, menu)
-        for key, access, suffix in WINDOWS:
+        for access, suffix in lesson_buttons(binary):
+            key = suffix.strip(" .").replace("/", "")
+            if key == "2b":
+                continue
             desk.keys(access)
             wid = desk.window(BASE + suffix)
             desk.wait(lambda: desk.active() == wid, 20, "exercise %s to be active" % key)
@@ -136,7 +141,7 @@ def session(binary, scale, shots):
             time.sleep(0.5)
             window = window_accessible(program, BASE + suffix)
             check_whole(window, scale, "exercise %s started" % key)
-            for name, role in EXPECTED[key]:
+            for name, role in EXPECTED.get(key, []) + FRAME:
                 acc = find_accessible(window, name, role)
                 check(acc is not None, "exercise %s: no %s %r" % (key, role or "control", name))
             # Read aloud tells why it is disabled (here usually no sound device), or what it does.

@@ -6,7 +6,14 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-from xdesktop import BASE, Desktop
+from xdesktop import BASE, Desktop, lesson_buttons
+
+# What is typed in the built-in lesson's windows; any other exercise gets a wrong answer.
+WORK = {" 1.": ["alt+s", "A taxi a fa alatt van", "Return", "Return"],
+        " 2/a.": ["alt+s", "ok", "Return", "Return"],
+        " 2/b.": ["alt+s", "ok", "Return", "Return"],
+        " 3.": ["fent", "Tab", "x", "Tab", "Return"],
+        " 4.": ["alt+s", "vagyok", "Return"]}
 
 
 def own_frames(error, source_dir):
@@ -26,10 +33,8 @@ def main(binary, source_dir):
         with Desktop() as desk:
             app = desk.start(wrapper)
             menu = desk.window(BASE, timeout=120)
-            for key, title, work in [("alt+1", " 1.", ["alt+s", "A taxi a fa alatt van", "Return", "Return"]),
-                                     ("alt+a", " 2/a.", ["alt+s", "ok", "Return", "Return"]),
-                                     ("alt+3", " 3.", ["fent", "Tab", "x", "Tab", "Return"]),
-                                     ("alt+4", " 4.", ["alt+s", "vagyok", "Return"])]:
+            for key, title in lesson_buttons(binary):
+                work = WORK.get(title, ["alt+s", "x", "Return"])
                 desk.wait(lambda: desk.active() == menu, 60, "the menu to be active")
                 desk.keys(key)
                 exercise = desk.window(BASE + title, timeout=60)

@@ -28,6 +28,25 @@ def check(condition, message):
     if not condition:
         raise AssertionError(message)
 
+
+def lesson_buttons(binary, lesson_file=None):
+    """The exercises the program offers, as its menu does: (access key chord, title suffix) of
+    every button, in order, read from the lesson it prints (or from a lesson file)."""
+    import tomllib
+    if lesson_file:
+        with open(lesson_file, "rb") as f:
+            lesson = tomllib.load(f)
+    else:
+        lesson = tomllib.loads(subprocess.run([binary, "--export-lesson"], capture_output=True, check=True,
+                                              text=True).stdout)
+    buttons = []
+    for exercise in lesson["exercise"]:
+        for entry in exercise.get("variant", [exercise]):
+            caption = entry["caption"]
+            key = caption[caption.index("&") + 1].lower()
+            buttons.append(("alt+" + key, entry.get("title", " %s." % caption.replace("&", ""))))
+    return buttons
+
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
 
