@@ -274,7 +274,7 @@ void TestPictures::pointer()
     verifyScreenPicture(cursor.pixmap(), {32, 32});
     const QImage image = cursor.pixmap().toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(cursor.hotSpot(), QPoint(11, 0));  // device-independent, whatever the ratio
+    QCOMPARE(cursor.hotSpot(), QPoint(11, 0));  // device-independent here, as on Wayland, whatever the ratio
     QCOMPARE(qAlpha(image.pixel(cursor.hotSpot() * expectedRatio())), 255);
 }
 
