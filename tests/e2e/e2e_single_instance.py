@@ -216,18 +216,18 @@ def run(desk, s):
 
     # With no bus named and none in the runtime folder, a start runs on its own and starts no bus
     # (the bus library would launch one through X11 that outlives the program).
-    marker = "TESSORA_E2E_START=" + uuid.uuid4().hex
-    with tempfile.TemporaryDirectory() as runtime:
-        env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-        env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", TESSORA_E2E_START=marker.split("=")[1])
-        before = set(desk.windows(BASE))
-        other = desk.processes.start([s.binary], env=env)
-        s.started.append(other)
-        fresh = desk.wait(lambda: (set(desk.windows(BASE)) - before or {None}).pop(), 30, "the menu of a start with no bus")
-        desk.wait(lambda: desk.active() == fresh, 20, "that menu to be active")
-        desk.keys("alt+e")
-        check(other.wait(timeout=10) == 0, "End ends the copy with no bus named")
-        check(not left_behind(marker), "nothing of that start is left running: %s" % left_behind(marker))
+    marker = uuid.uuid4().hex
+    address = os.environ.pop("DBUS_SESSION_BUS_ADDRESS")
+    try:
+        with tempfile.TemporaryDirectory() as runtime:
+            other, _, said = s.start_alone(env={"XDG_RUNTIME_DIR": runtime, "TESSORA_E2E_START": marker})
+            desk.keys("alt+e")
+            check(other.wait(timeout=10) == 0, "End ends the copy with no bus named")
+    finally:
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    check(said == "", "nothing said with no bus named: %r" % said)
+    check(not left_behind("TESSORA_E2E_START=" + marker),
+          "nothing of that start is left running: %s" % left_behind("TESSORA_E2E_START=" + marker))
     check(app.poll() is None, "the copy in use runs on")
 
 
