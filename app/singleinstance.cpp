@@ -134,7 +134,7 @@ QString sessionBusAddress(const QProcessEnvironment& environment)
     struct stat status {};
     if (::stat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != ::getuid())
         return QString();
-    // A bus address takes only these characters as they are, every other byte %-escaped.
+    // In a bus address only letters, digits and -_/.* stand for themselves; other bytes are escaped.
     return QStringLiteral("unix:path=") + QString::fromLatin1(path.toPercentEncoding("/*", "~"));
 }
 
@@ -242,8 +242,9 @@ QDBusMessage callWithin(QDBusConnection& bus, const QDBusMessage& call, const QD
     return bus.call(call, QDBus::Block, int(std::max<qint64>(1, deadline.remainingTime())));
 }
 
-// The end of the bound kept for the answer to come back in: a running copy takes a request only
-// until then. Qt's timers are coarse (they may fire 5% early), so a start's call ends no sooner.
+// The last part of a start's bound, kept for the answer to come back in: the running copy takes
+// a request only until the part before it is up. Qt's timers are coarse (they may fire 5% early),
+// so the start's call does not end any sooner.
 constexpr int AnswerTravelMs = singleInstance::AnswerTimeoutMs / 10;
 
 // A call that used up the time left, rather than one that failed at once, which a peer can also

@@ -78,8 +78,9 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     Role role() const { return role_; }
-    // Why this copy runs on its own while there is a bus; empty otherwise. A copy that runs on its
-    // own beside a running copy takes the name over once that one ends.
+    // Why this copy runs on its own though a bus is there: the bus or the running copy did not
+    // answer, or refused; empty otherwise. A copy that runs on its own beside a running copy takes
+    // the name over once that one ends.
     QString problem() const { return problem_; }
     // False where this copy has no session bus that answers; nothing else in the program should
     // then wait for one, or start one.
