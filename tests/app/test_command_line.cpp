@@ -47,7 +47,7 @@ private slots:
         QTest::newRow("-platform without its value") << QStringList{"-platform"} << A::Refuse;
         QTest::newRow("--help with a wrong option") << QStringList{"--help", "--bogus"} << A::Refuse;
         QTest::newRow("--version=1") << QStringList{"--version=1"} << A::Refuse;
-        // Qt reads most of its options' values only after a space, and these not at all.
+        // Qt reads most of its options' values only after a space: after '=' they are refused.
         QTest::newRow("-platform=offscreen") << QStringList{"-platform=offscreen"} << A::Refuse;
         QTest::newRow("--display=:9") << QStringList{"--display=:9"} << A::Refuse;
         QTest::newRow("-stylesheet=a.qss") << QStringList{"-stylesheet=a.qss"} << A::Run;
