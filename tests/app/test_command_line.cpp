@@ -47,6 +47,11 @@ private slots:
         QTest::newRow("-platform without its value") << QStringList{"-platform"} << A::Refuse;
         QTest::newRow("--help with a wrong option") << QStringList{"--help", "--bogus"} << A::Refuse;
         QTest::newRow("--version=1") << QStringList{"--version=1"} << A::Refuse;
+        // Qt reads most of its options' values only after a space: after '=' they are refused.
+        QTest::newRow("-platform=offscreen") << QStringList{"-platform=offscreen"} << A::Refuse;
+        QTest::newRow("--display=:9") << QStringList{"--display=:9"} << A::Refuse;
+        QTest::newRow("-stylesheet=a.qss") << QStringList{"-stylesheet=a.qss"} << A::Run;
+        QTest::newRow("a value that looks like one") << QStringList{"-qwindowtitle", "-platform=x"} << A::Run;
     }
     void parse()
     {
@@ -84,12 +89,20 @@ private slots:
                                  << QString("(?s)tessora: Unknown option 'bogus'\\.\\n\\n" + usage);
         QTest::newRow("a file") << QStringList{"-platform", "xcb", "notes.txt"} << 2 << QString()
                                 << QString("(?s)tessora: Unexpected argument 'notes\\.txt'\\.\\n\\n" + usage);
+        QTest::newRow("-platform=offscreen")
+            << QStringList{"-platform=offscreen"} << 2 << QString()
+            << QString("(?s)tessora: Qt takes the value of '-platform' after a space: '-platform offscreen'\\.\\n\\n"
+                       + usage);
         // No display: one line, not Qt's abort.
         const QString noDisplay = QStringLiteral("tessora: cannot open a display[^\\n]*\\n");
         QTest::newRow("no display") << QStringList{} << 1 << QString() << noDisplay;
         QTest::newRow("no display, -nograb") << QStringList{"-nograb"} << 1 << QString() << noDisplay;
         QTest::newRow("an X display that is not there")
             << QStringList{"-platform", "xcb", "-display", ":987"} << 1 << QString() << noDisplay;
+        // A platform Qt has no plugin for is not a missing display.
+        QTest::newRow("no such platform") << QStringList{"-platform", "garbage"} << 1 << QString()
+                                          << QStringLiteral("tessora: Qt has no platform plugin \"garbage\" \\(it has "
+                                                            "[^\\n]*\\boffscreen\\b[^\\n]*\\)\\n");
     }
     void realProgram()
     {
