@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -41,30 +43,60 @@ int checkLessons(const QStringList& files, char* program)
     return clean ? 0 : 1;
 }
 
-// The options QGuiApplication and QApplication take out of the command line themselves. They are
-// declared, hidden from the help, only so that the parser accepts them.
+// The options QGuiApplication and QApplication take out of the command line themselves, those
+// with a value first. Qt reads their value after a space; only these few also after '='.
+const char* const qtOptionsWithValue[] = {"platform",        "platformpluginpath",
+                                          "platformtheme",   "plugin",
+                                          "qwindowgeometry", "qwindowicon",
+                                          "qwindowtitle",    "session",
+                                          "style",           "stylesheet",
+                                          "qmljsdebugger",   "display",
+                                          "geometry",        "name",
+                                          "title",           "icon",
+                                          "visual"};
+const char* const qtOptionsWithValueAfterEquals[] = {"style", "stylesheet", "qmljsdebugger"};
+const char* const qtFlags[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+
+bool listed(const auto& names, const QString& name)
+{
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return name == QLatin1String(n); });
+}
+
+// They are declared, hidden from the help, only so that the parser accepts them.
 void acceptQtOptions(QCommandLineParser& parser)
 {
-    const char* const withValue[] = {"platform",        "platformpluginpath",
-                                     "platformtheme",   "plugin",
-                                     "qwindowgeometry", "qwindowicon",
-                                     "qwindowtitle",    "session",
-                                     "style",           "stylesheet",
-                                     "qmljsdebugger",   "display",
-                                     "geometry",        "name",
-                                     "title",           "icon",
-                                     "visual"};
-    const char* const flags[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
-    for (const char* name : withValue) {
+    for (const char* name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : flags) {
+    for (const char* name : qtFlags) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// What is wrong with a Qt option given as -name=value where Qt would leave it unread, and the
+// program run as if it had not been given; empty where there is none.
+QString valueAfterEquals(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        const QString name = option.left(equals);
+        if (!listed(qtOptionsWithValue, name))
+            continue;
+        if (equals < 0)
+            ++i;  // its value, whatever it looks like
+        else if (!listed(qtOptionsWithValueAfterEquals, name))
+            return QStringLiteral("Qt takes the value of '-%1' after a space: '-%1 %2'.")
+                .arg(name, option.mid(equals + 1));
+    }
+    return QString();
 }
 
 }
@@ -94,6 +126,8 @@ CommandLine::CommandLine(const QStringList& arguments)
     const QStringList positional = parser_.parse(arguments) ? parser_.positionalArguments() : QStringList();
     if (!parser_.errorText().isEmpty())
         error_ = parser_.errorText();
+    else if (const QString wrong = valueAfterEquals(arguments); !wrong.isEmpty())
+        error_ = wrong;
     else if (parser_.isSet(checkName) && parser_.isSet(exportName))
         error_ = QStringLiteral("--check and --export-lesson cannot be given together.");
     else if (parser_.isSet(checkName) && positional.isEmpty())

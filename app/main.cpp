@@ -24,17 +24,27 @@ int main(int argc, char* argv[])
         return *exitCode;
     // The file as the running copy, wherever it was started, finds it.
     const QString lessonFile = line.files().isEmpty() ? QString() : QFileInfo(line.files().first()).absoluteFilePath();
-    SingleInstance instance(QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    SingleInstance instance(environment, singleInstance::sessionBusAddress(environment),
+                            lessonFile.isEmpty() ? QStringList() : QStringList{lessonFile});
     if (instance.role() == SingleInstance::Role::Forwarded)
         return 0;
     if (!instance.problem().isEmpty())
         std::fprintf(stderr, "tessora: %s; starting a copy of its own.\n", qPrintable(instance.problem()));
+    // Qt's own use of the bus (accessibility, the desktop's menu bar) would wait for a bus that
+    // does not answer, or launch one that outlives the program where there is none: it finds none.
+    if (!instance.hasBus())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     preparePlatform(argc, argv);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     std::shared_ptr<const lesson::Lesson> lesson = lesson::builtIn();
     if (!lessonFile.isEmpty() && !(lesson = readLessonFile(lessonFile)))
         return 1;
     instance.setActivationHandler(bringProgramForward);
+    instance.setOpenHandler([](const QStringList& files, const singleInstance::Activation& activation) {
+        // One lesson at a time: a file manager that hands over several opens the first.
+        openLessonFile(files.first(), activation);
+    });
     // Knows at once whether it could speak; loads its voice when Read aloud is first ticked.
     SystemSpeech voice;
     speech::setSink(&voice);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QList>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -28,14 +30,38 @@ struct HeldMessage {
 };
 QList<HeldMessage> held;
 
+// The platform plugins asked for that Qt does not have, from what it said as it looked for them;
+// none where one it has could not start (on a display that is not there).
+QStringList missingPlugins()
+{
+    static const QRegularExpression notFound(QStringLiteral("^Could not find the Qt platform plugin \"([^\"]*)\""));
+    QStringList missing;
+    for (const HeldMessage& m : std::as_const(held)) {
+        if (m.category != "qt.qpa.plugin")
+            continue;
+        if (m.text.contains(QLatin1String("even though it was found")))
+            return {};
+        if (const QRegularExpressionMatch match = notFound.match(m.text); match.hasMatch())
+            missing.append(match.captured(1));
+    }
+    return missing;
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         // Qt found no platform to run on; its own words (and the warnings before them) would
         // only bury this.
-        std::fputs("tessora: cannot open a display to show the windows on (is DISPLAY or WAYLAND_DISPLAY set "
-                   "to a running desktop?)\n",
-                   stderr);
+        static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
+        if (const QStringList missing = missingPlugins(); !missing.isEmpty()) {
+            std::fprintf(stderr, "tessora: Qt has no platform plugin \"%s\" (it has %s)\n",
+                         qPrintable(missing.join(QLatin1String("\", \""))),
+                         qPrintable(available.match(text).captured(1)));
+        } else {
+            std::fputs("tessora: cannot open a display to show the windows on (is DISPLAY or WAYLAND_DISPLAY set "
+                       "to a running desktop?)\n",
+                       stderr);
+        }
         std::_Exit(NoDisplayExitCode);
     }
     held.append({type, context.file, context.function, context.category, context.line, text});

@@ -58,8 +58,8 @@ QByteArray drawingOf(const Recipe& recipe, const QByteArray& plain)
     return end < 0 ? QByteArray() : QByteArray(plain).insert(end, readArt(recipe.style));
 }
 
-// The drawing at `size`, or at its own size when that is not valid.
-QImage render(const QByteArray& svg, QSize size, const QColor& background)
+// The drawing at `size`, or at its own size when that is not valid, on a transparent background.
+QImage render(const QByteArray& svg, QSize size)
 {
     if (svg.isEmpty())
         return {};
@@ -69,7 +69,7 @@ QImage render(const QByteArray& svg, QSize size, const QColor& background)
     QImageReader reader(&buffer, "svg");
     if (size.isValid())
         reader.setScaledSize(size);
-    reader.setBackgroundColor(background);
+    reader.setBackgroundColor(Qt::transparent);
     const QImage image = reader.read();
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -149,22 +149,25 @@ int majority(const QImage& big, const QImage* outlines, int x, int y, int scale,
     return onlyOutline ? Outline : winner(votes, snap.transparent());
 }
 
-// The block's average, offset by a 4x4 Bayer matrix, spreads the shades over the palette.
+// The block's average where it is drawn, offset by a 4x4 Bayer matrix, spreads the shades over the
+// palette; a block drawn over less than half stays transparent, as the snapped drawings' do.
 int dithered(const QImage& big, int x, int y, int scale, const std::vector<QRgb>& palette)
 {
     static constexpr std::array<int, 16> bayer = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    int r = 0, g = 0, b = 0;
+    int r = 0, g = 0, b = 0, a = 0;  // premultiplied
     for (int dy = 0; dy < scale; ++dy) {
         const auto* line = reinterpret_cast<const QRgb*>(big.constScanLine(y * scale + dy)) + x * scale;
         for (int dx = 0; dx < scale; ++dx) {
             r += qRed(line[dx]);
             g += qGreen(line[dx]);
             b += qBlue(line[dx]);
+            a += qAlpha(line[dx]);
         }
     }
-    const int n = scale * scale;
+    if (2 * a < 255 * scale * scale)
+        return int(palette.size());
     const int offset = (bayer[(y % 4) * 4 + x % 4] * 2 - 15) * 2;
-    const auto level = [&](int sum) { return std::clamp(sum / n + offset, 0, 255); };
+    const auto level = [&](int sum) { return std::clamp(sum * 255 / a + offset, 0, 255); };
     return nearest(palette, qRgb(level(r), level(g), level(b)));
 }
 
@@ -207,7 +210,7 @@ QImage drawArtwork(const QString& name, QSize size, int oversample)
     // A pixel drawing is drawn at its own size, square by square, and each pixel then takes the
     // colour of the drawn pixel under its centre, so every square stays a whole block.
     if (plain.contains("shape-rendering=\"crispEdges\"")) {
-        const QImage own = render(drawingOf(recipe, plain), QSize(), Qt::transparent);
+        const QImage own = render(drawingOf(recipe, plain), QSize());
         if (own.isNull())
             return {};
         const QImage image = own.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -218,9 +221,9 @@ QImage drawArtwork(const QString& name, QSize size, int oversample)
     }
 
     const QSize big = size * oversample;
-    const QImage image = render(drawingOf(recipe, plain), big, recipe.dither ? Qt::white : Qt::transparent);
+    const QImage image = render(drawingOf(recipe, plain), big);
     const bool recoloured = !recipe.style.isEmpty();
-    const QImage outlines = recoloured ? render(plain, big, Qt::transparent) : QImage();
+    const QImage outlines = recoloured ? render(plain, big) : QImage();
     if (image.size() != big || (recoloured && outlines.size() != big))
         return {};
     for (int y = 0; y < size.height(); ++y)
@@ -234,5 +237,5 @@ QImage drawArtwork(const QString& name, QSize size, int oversample)
 QImage renderArtwork(const QString& name, QSize size)
 {
     const Recipe recipe = recipeOf(name);
-    return render(drawingOf(recipe, readArt(recipe.drawing + QStringLiteral(".svg"))), size, Qt::transparent);
+    return render(drawingOf(recipe, readArt(recipe.drawing + QStringLiteral(".svg"))), size);
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
+#include <QPoint>
 
 #include <algorithm>
 #include <cmath>
@@ -167,5 +168,14 @@ QPixmap applicationIconPixmap(int size)
     return QPixmap::fromImage(renderArtwork(QStringLiteral("app-icon"), QSize(size, size)));
 }
 
-// The hot spot is in device-independent pixels, so it holds for the 2x pointer too.
-QCursor pointingHandCursor() { return QCursor(resourcePixmap(QStringLiteral("pointer"), IconSize), 11, 0); }
+// Qt's X11 platform makes the pointer from the picture's device pixels as they are and takes the
+// hot spot for one of those pixels, whatever the picture's ratio; the other platforms take it in
+// device-independent pixels and scale it with the picture.
+QCursor pointingHandCursor()
+{
+    const QPixmap hand = resourcePixmap(QStringLiteral("pointer"), IconSize);
+    const QPoint fingerTip(11, 0);
+    const bool devicePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPoint hotSpot = devicePixels ? fingerTip * hand.devicePixelRatio() : fingerTip;
+    return QCursor(hand, hotSpot.x(), hotSpot.y());
+}

@@ -191,14 +191,26 @@ QByteArray startupValue(const QString& text)
     return quoted + '"';
 }
 
+// The atoms of a later start's activation, asked for once: each is a round trip to the X server,
+// and an atom lasts as long as the server.
+struct LaunchAtoms {
+    xcb_atom_t activeWindow, startupInfoBegin, startupInfo;
+};
+const LaunchAtoms& launchAtoms(xcb_connection_t* connection)
+{
+    static const LaunchAtoms atoms{atom(connection, "_NET_ACTIVE_WINDOW"), atom(connection, "_NET_STARTUP_INFO_BEGIN"),
+                                   atom(connection, "_NET_STARTUP_INFO")};
+    return atoms;
+}
+
 // Ends the launcher's busy feedback for this startup id: the message goes to the root window in
 // pieces of 20 bytes, the first under its own type, the last with the closing nul.
 void endLaunchFeedback(xcb_connection_t* connection, xcb_window_t from, const QString& startupId)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const QByteArray message = "remove: ID=" + startupValue(startupId) + '\0';
-    xcb_atom_t type = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    xcb_atom_t type = launchAtoms(connection).startupInfoBegin;
+    const xcb_atom_t more = launchAtoms(connection).startupInfo;
     for (qsizetype at = 0; at < message.size(); at += 20) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
@@ -221,7 +233,7 @@ void activateForLaunch(xcb_connection_t* connection, QWidget* window, const QStr
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = xcb_window_t(window->winId());
-    event.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    event.type = launchAtoms(connection).activeWindow;
     event.data.data32[0] = 2;
     event.data.data32[1] = launchTime(startupId);
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

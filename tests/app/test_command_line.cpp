@@ -55,6 +55,11 @@ private slots:
         QTest::newRow("-platform without its value") << QStringList{"-platform"} << A::Refuse;
         QTest::newRow("--help with a wrong option") << QStringList{"--help", "--bogus"} << A::Refuse;
         QTest::newRow("--version=1") << QStringList{"--version=1"} << A::Refuse;
+        // Qt reads most of its options' values only after a space: after '=' they are refused.
+        QTest::newRow("-platform=offscreen") << QStringList{"-platform=offscreen"} << A::Refuse;
+        QTest::newRow("--display=:9") << QStringList{"--display=:9"} << A::Refuse;
+        QTest::newRow("-stylesheet=a.qss") << QStringList{"-stylesheet=a.qss"} << A::Run;
+        QTest::newRow("a value that looks like one") << QStringList{"-qwindowtitle", "-platform=x"} << A::Run;
     }
     void parse()
     {
@@ -96,6 +101,10 @@ private slots:
         QTest::newRow("--export-lesson") << QStringList{"--export-lesson"} << 0
                                          << QStringLiteral("(?s)#[^\\n]*built-in lesson.*\\ntitle = \"2\\. lecke:\".*")
                                          << QString();
+        QTest::newRow("-platform=offscreen")
+            << QStringList{"-platform=offscreen"} << 2 << QString()
+            << QString("(?s)tessora: Qt takes the value of '-platform' after a space: '-platform offscreen'\\.\\n\\n"
+                       + usage);
         // No display: one line, not Qt's abort.
         const QString noDisplay = QStringLiteral("tessora: cannot open a display[^\\n]*\\n");
         QTest::newRow("no display") << QStringList{} << 1 << QString() << noDisplay;
@@ -103,6 +112,10 @@ private slots:
         QTest::newRow("no display, a lesson file") << QStringList{"lesson.tessora"} << 1 << QString() << noDisplay;
         QTest::newRow("an X display that is not there")
             << QStringList{"-platform", "xcb", "-display", ":987"} << 1 << QString() << noDisplay;
+        // A platform Qt has no plugin for is not a missing display.
+        QTest::newRow("no such platform") << QStringList{"-platform", "garbage"} << 1 << QString()
+                                          << QStringLiteral("tessora: Qt has no platform plugin \"garbage\" \\(it has "
+                                                            "[^\\n]*\\boffscreen\\b[^\\n]*\\)\\n");
     }
     void realProgram()
     {

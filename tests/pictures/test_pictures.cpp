@@ -206,18 +206,19 @@ void TestPictures::otherPicturesStretchedPixelByPixel()
             QCOMPARE(drawn.pixel(x, y), checks.pixel(x / 3, y / 3));
 }
 
+// Every design picture stands on its control's background: the menu's buttons and the about box
+// show through around it.
 void TestPictures::designPictures_data()
 {
     QTest::addColumn<DesignPicture>("which");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("maxColours");
-    QTest::addColumn<bool>("transparentCorner");
-    QTest::newRow("logo 1") << DesignPicture::LogoFrame1 << QSize(32, 32) << 16 << true;
-    QTest::newRow("logo 2") << DesignPicture::LogoFrame2 << QSize(32, 32) << 16 << true;
-    QTest::newRow("logo 3") << DesignPicture::LogoFrame3 << QSize(32, 32) << 16 << true;
-    QTest::newRow("notepad") << DesignPicture::Notepad << QSize(32, 32) << 16 << true;
-    QTest::newRow("speaking head") << DesignPicture::SpeakingHead << QSize(50, 46) << 256 << false;
-    QTest::newRow("writing hand") << DesignPicture::WritingHand << QSize(32, 32) << 16 << true;
+    QTest::newRow("logo 1") << DesignPicture::LogoFrame1 << QSize(32, 32) << 16;
+    QTest::newRow("logo 2") << DesignPicture::LogoFrame2 << QSize(32, 32) << 16;
+    QTest::newRow("logo 3") << DesignPicture::LogoFrame3 << QSize(32, 32) << 16;
+    QTest::newRow("notepad") << DesignPicture::Notepad << QSize(32, 32) << 16;
+    QTest::newRow("speaking head") << DesignPicture::SpeakingHead << QSize(50, 46) << 256;
+    QTest::newRow("writing hand") << DesignPicture::WritingHand << QSize(32, 32) << 16;
 }
 
 void TestPictures::designPictures()
@@ -225,15 +226,12 @@ void TestPictures::designPictures()
     QFETCH(DesignPicture, which);
     QFETCH(QSize, size);
     QFETCH(int, maxColours);
-    QFETCH(bool, transparentCorner);
     const QPixmap picture = designPicture(which);
     verifyScreenPicture(picture, size);
     QSet<QRgb> colours = coloursOf(picture);
-    colours.remove(qRgba(0, 0, 0, 0));
+    QVERIFY(colours.remove(qRgba(0, 0, 0, 0)));
     QVERIFY(colours.size() <= maxColours);
-    QCOMPARE(qAlpha(picture.toImage().pixel(0, 0)) == 0, transparentCorner);
-    if (!transparentCorner)
-        QVERIFY(fullyOpaque(colours));
+    QCOMPARE(qAlpha(picture.toImage().pixel(0, 0)), 0);
 }
 
 void TestPictures::applicationIcon()
@@ -274,7 +272,7 @@ void TestPictures::pointer()
     verifyScreenPicture(cursor.pixmap(), {32, 32});
     const QImage image = cursor.pixmap().toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QCOMPARE(cursor.hotSpot(), QPoint(11, 0));  // device-independent, whatever the ratio
+    QCOMPARE(cursor.hotSpot(), QPoint(11, 0));  // device-independent here, as on Wayland, whatever the ratio
     QCOMPARE(qAlpha(image.pixel(cursor.hotSpot() * expectedRatio())), 255);
 }
 
