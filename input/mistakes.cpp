@@ -474,9 +474,9 @@ QString wordAround(const QString& text, int at)
 
 QString spacingPlaceInWord(const SlipPlace& p, int size)
 {
-    const QString where = p.at == 0                ? QStringLiteral("at the start")
-                          : p.at == size - p.count ? QStringLiteral("at the end")
-                                                   : QStringLiteral("after the %1 letter").arg(ordinal(p.at));
+    const QString where = p.at == size - p.count ? QStringLiteral("at the end")
+                          : p.at == 0            ? QStringLiteral("at the start")
+                                                 : QStringLiteral("after the %1 letter").arg(ordinal(p.at));
     const bool space = p.letter == QLatin1Char(' ');
     if (p.count > 0)
         return QStringLiteral("there should be no %1 %2").arg(space ? "space" : "full stop", where);

@@ -39,8 +39,6 @@ struct SlipPlace {
     QChar letter = QChar();
     int count = 1;       // how many times it stands there as typed
     int rightCount = 1;  // and as it should
-
-    bool operator==(const SlipPlace&) const = default;
 };
 
 struct Mistake {

@@ -201,6 +201,8 @@ private slots:
             {"case", "FENT", "fent", W,
              "Only capital and small letters are wrong: the 1st to 4th letters should be small letters."},
             {"full stop", "fent.", "fent", W, "Only the full stop is wrong: there should be no full stop at the end."},
+            {"a full stop where nothing belongs", ".", "", W,
+             "Only the full stop is wrong: there should be no full stop at the end."},
             {"space", "fe nt", "fent", W, "Only the spacing is wrong: there should be no space after the 2nd letter."},
             {"words run together", "A taxi a fa alattvan.", "A taxi a fa alatt van.", S,
              "Only the spacing is wrong: a space is missing in \u201calattvan.\u201d."},
