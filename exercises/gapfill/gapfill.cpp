@@ -224,8 +224,10 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::Hiba()
 {
+    const JudgedAnswer answer = judged(session_.CurrentGap());
     feedback::beep();
-    feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
+    feedback::message(this, frame.wrongAnswerText(answer.typed, answer.accepted, AnswerCheck::Word), TitleText,
+                      MessageIcon::Exclamation);
     Text1[session_.CurrentGap()]->setFocus(Qt::OtherFocusReason);
 }
 

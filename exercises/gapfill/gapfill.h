@@ -15,6 +15,12 @@
 class AnswerBox;
 class QPushButton;
 
+// What the exercise's rule held a gap's answer against: the text it judged and what it accepts.
+struct JudgedAnswer {
+    QString typed;
+    QStringList accepted;
+};
+
 // Colours of one kind of gap; an unset text colour is left as it is.
 struct GapLook {
     QColor openBack;
@@ -66,6 +72,8 @@ protected:
     // The exercise's rule, which the session checks the current gap by.
     virtual bool accepts(int gap, const QString& typed) const = 0;
     virtual QString solutionText(int gap) const = 0;
+    // The gap's text as its rule judges it, for the wrong answer's explanation.
+    virtual JudgedAnswer judged(int gap) const = 0;
     // What Read aloud says when the gap is solved, and when Solution shows its answer.
     virtual QString spokenAnswer(int gap) const = 0;
     virtual QString spokenSolution(int gap) const = 0;

@@ -108,6 +108,8 @@ bool h02d3::accepts(int gap, const QString& typed) const { return acceptsPostpos
 
 QString h02d3::solutionText(int gap) const { return postpositionSolution(PostpositionGaps[gap]); }
 
+JudgedAnswer h02d3::judged(int gap) const { return {trimSpaces(Text1[gap]->text()), PostpositionGaps[gap].answers}; }
+
 // The word that solved the gap, as typed.
 QString h02d3::spokenAnswer(int gap) const { return trimSpaces(Text1[gap]->text()); }
 

@@ -126,6 +126,11 @@ bool h02d4::accepts(int gap, const QString& typed) const
 
 QString h02d4::solutionText(int gap) const { return suffixSolution(SuffixGaps[gap]); }
 
+JudgedAnswer h02d4::judged(int gap) const
+{
+    return {judgedSuffix(SuffixGaps[gap], Text1[gap]->text(), Text2->text()), {acceptedSuffix(SuffixGaps[gap])}};
+}
+
 // An ending alone is no word to hear ("sz", or nothing at all), so the whole word is spoken.
 QString h02d4::spokenSolution(int gap) const { return QString::fromUtf8(SuffixGaps[gap].word); }
 

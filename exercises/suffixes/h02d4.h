@@ -30,6 +30,7 @@ public:
 protected:
     bool accepts(int gap, const QString& typed) const override;
     QString solutionText(int gap) const override;
+    JudgedAnswer judged(int gap) const override;
     QString spokenAnswer(int gap) const override;
     QString spokenSolution(int gap) const override;
     bool checkedOnLeaving(int gap) const override;

@@ -32,11 +32,16 @@ const std::array<SuffixGap, SuffixGapCount> SuffixGaps{{
 
 bool acceptsSuffix(const SuffixGap& gap, const QString& typed, const QString& stemBox)
 {
-    // Any split of the whole word between the stem box and the gap is right.
-    if (gap.stem)
-        return sameAnswer(trimSpaces(stemBox) + trimSpaces(typed), QString::fromUtf8(gap.word));
-    return sameAnswer(trimSpaces(typed), QString::fromUtf8(gap.answer));
+    return sameAnswer(judgedSuffix(gap, typed, stemBox), acceptedSuffix(gap));
 }
+
+// Any split of a compound gap's whole word between the stem box and the gap is right.
+QString judgedSuffix(const SuffixGap& gap, const QString& typed, const QString& stemBox)
+{
+    return gap.stem ? trimSpaces(stemBox) + trimSpaces(typed) : trimSpaces(typed);
+}
+
+QString acceptedSuffix(const SuffixGap& gap) { return QString::fromUtf8(gap.stem ? gap.word : gap.answer); }
 
 QString suffixSolution(const SuffixGap& gap)
 {

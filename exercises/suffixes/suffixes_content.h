@@ -19,4 +19,8 @@ extern const std::array<SuffixGap, SuffixGapCount> SuffixGaps;
 
 // `typed` is the gap's text, `stemBox` the stem box's, which only a compound gap reads.
 bool acceptsSuffix(const SuffixGap& gap, const QString& typed, const QString& stemBox);
+// What the rule judges, the gap's text trimmed (a compound gap's joined to the trimmed stem box's),
+// and what it holds that against, the ending (a compound gap's whole word).
+QString judgedSuffix(const SuffixGap& gap, const QString& typed, const QString& stemBox);
+QString acceptedSuffix(const SuffixGap& gap);
 QString suffixSolution(const SuffixGap& gap);

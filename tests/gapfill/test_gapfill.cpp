@@ -90,6 +90,7 @@ public:
 protected:
     bool accepts(int gap, const QString& typed) const override { return sameAnswer(trimSpaces(typed), Words[gap]); }
     QString solutionText(int gap) const override { return QStringLiteral("The answer is: ") + Words[gap]; }
+    JudgedAnswer judged(int gap) const override { return {trimSpaces(Text1[gap]->text()), {Words[gap]}}; }
     QString spokenAnswer(int gap) const override { return trimSpaces(Text1[gap]->text()); }
     QString spokenSolution(int gap) const override { return Words[gap]; }
 };
