@@ -52,3 +52,11 @@ QChar letterOfCode(qint16 code)
             return QChar(row.letter);
     return QChar(ushort(code));
 }
+
+QChar keyOfLetter(QChar letter)
+{
+    for (const KeyRow& row : Keys)
+        if (letter == QChar(row.letter))
+            return QChar(ushort(row.typed));
+    return QChar();
+}

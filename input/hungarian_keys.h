@@ -10,3 +10,6 @@ void MapHungarianKey(qint16& keyAscii);
 // The Unicode letter of a Windows-1250 code that MapHungarianKey produces; other codes below 128
 // are their own character.
 QChar letterOfCode(qint16 code);
+
+// The key that types a Hungarian accented letter ("[" for "ő"); a null character for any other.
+QChar keyOfLetter(QChar letter);

@@ -10,11 +10,13 @@
 #include "shell/sobre.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
@@ -107,6 +109,34 @@ std::vector<ControlSpec> frameControls(const FrameDesign& d)
     return rows;
 }
 
+// An Options item whose tick lasts for the run: the learner's tick or untick is kept in `ticked`,
+// and the window shows the item so whenever it comes up. The tick is set quietly, ahead of the
+// window's own handling of its being shown (Read aloud gets ready there when it is ticked): this
+// filter is installed after the window's, so it runs first.
+class TickedForTheRun final : public QObject {
+public:
+    TickedForTheRun(QAction* item, bool& ticked, QWidget* window) : QObject(window), item_(item), ticked_(ticked)
+    {
+        connect(item, &QAction::triggered, this, [this](bool on) { ticked_ = on; });
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A disabled item (nothing to read aloud with) stays unticked.
+        if (event->type() == QEvent::Show && item_->isEnabled()) {
+            const QSignalBlocker quiet(item_);
+            item_->setChecked(ticked_);
+        }
+        return false;
+    }
+
+private:
+    QAction* item_;
+    bool& ticked_;
+};
+
 }
 
 const QString CharLegendText = QString::fromUtf8(CharLegend);
@@ -147,6 +177,11 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     options->setObjectName(QString::fromUtf8(d.optionsMenuName));
     mnuOntop = addOnTopItem(options, QString::fromUtf8(d.onTopCaption), window);
     readAloud = new ReadAloud(options, window);
+    new TickedForTheRun(readAloud->item(), Module.ReadAloudOn, window);
+    mnuExplain = options->addAction(QStringLiteral("&Explain mistakes"));
+    mnuExplain->setObjectName(QStringLiteral("mnuExplain"));
+    mnuExplain->setCheckable(true);
+    new TickedForTheRun(mnuExplain, Module.ExplainMistakesOn, window);
     QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     mnuHow = help->addAction(QStringLiteral("&How to..."));
@@ -213,6 +248,12 @@ void ExerciseFrame::showHowTo()
     const ExerciseEntry* entry = exercises::entryOf(window_->formId());
     if (entry && entry->howTo)
         feedback::message(window_, entry->howTo(), TitleText, MessageIcon::Information);
+}
+
+QString ExerciseFrame::wrongAnswerText(const QString& typed, const QStringList& accepted, AnswerCheck check) const
+{
+    const QString why = mnuExplain->isChecked() ? explainMistake(typed, accepted, check) : QString();
+    return why.isEmpty() ? WrongAnswerText : WrongAnswerText + QStringLiteral("\n\n") + why;
 }
 
 void goToMenu(Form* from)

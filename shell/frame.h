@@ -1,6 +1,7 @@
 #pragma once
 // The frame the four exercise windows share: Start, Close and Solution in the top row, the
 // go-to row, the Char button with its key legend, and the Options and Help menus.
+#include "input/mistakes.h"
 #include "shell/forms.h"
 
 #include <QColor>
@@ -58,6 +59,7 @@ public:
     QLabel* legend;
     QAction* mnuOntop;
     ReadAloud* readAloud;  // the item below OnTop; speak() where an answer is accepted or shown
+    QAction* mnuExplain;   // Explain mistakes, below Read aloud
     QAction* mnuHow;
     QAction* mnuAbout;
 
@@ -75,6 +77,9 @@ public:
     void onTopSwitch();
     void toggleLegend();
     void showHowTo();
+    // The wrong-answer message: the designed text, and while Explain mistakes is ticked a second
+    // paragraph that names the slip in `typed`, the text the check judged, against `accepted`.
+    QString wrongAnswerText(const QString& typed, const QStringList& accepted, AnswerCheck check) const;
 
 private:
     Form* window_;

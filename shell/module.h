@@ -23,6 +23,9 @@ struct ModuleState {
     QString NewLine;
     qint16 DrillVariant = 0;  // Variant2a or Variant2b, set by whoever opens exercise 2
     int AboutSeen = 0;        // SplashOver once the splash has closed
+    // The Options items the learner ticks once for the run: every exercise window shows them so.
+    bool ReadAloudOn = false;
+    bool ExplainMistakesOn = false;
 };
 extern ModuleState Module;
 

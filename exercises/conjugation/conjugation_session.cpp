@@ -26,7 +26,12 @@ void ConjugationSession::start()
 
 bool ConjugationSession::accepts(const QString& stem, const QString& ending) const
 {
-    return sameAnswer(trimSpaces(stem) + trimSpaces(ending), current().accepted());
+    return sameAnswer(formOf(stem, ending), current().accepted());
+}
+
+QString ConjugationSession::formOf(const QString& stem, const QString& ending)
+{
+    return trimSpaces(stem) + trimSpaces(ending);
 }
 
 bool ConjugationSession::accept()

@@ -18,6 +18,8 @@ public:
     // What the stem box and the ending box hold, each trimmed and joined, against the form of
     // the item on show.
     bool accepts(const QString& stem, const QString& ending) const;
+    // The form those two boxes make, as the check judges it.
+    static QString formOf(const QString& stem, const QString& ending);
     // After a right answer: the item is done and the next one not yet done is drawn. False when
     // it was the last: the run is accomplished and every item is back, the item on show kept.
     bool accept();

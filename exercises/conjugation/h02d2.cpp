@@ -195,7 +195,10 @@ void h02d2::Command2_Click()
 void h02d2::ShowWrongAnswer()
 {
     feedback::beep();
-    feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
+    feedback::message(this,
+                      frame.wrongAnswerText(ConjugationSession::formOf(Text1->text(), Text2->text()),
+                                            {session.current().accepted()}, AnswerCheck::Word),
+                      TitleText, MessageIcon::Exclamation);
 }
 
 void h02d2::AcceptAnswer()

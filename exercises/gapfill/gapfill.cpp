@@ -285,8 +285,12 @@ void GapFillWindow::dodo()
 
 void GapFillWindow::Hiba()
 {
+    const int current = session_.CurrentGap();
+    const AnswerBox* stem = stemBoxOf(current);
+    const QString judged = judgedGap(gapPart(current), Text1[current]->text(), stem ? stem->text() : QString());
     feedback::beep();
-    feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
+    feedback::message(this, frame.wrongAnswerText(judged, acceptedByGap(gapPart(current)), AnswerCheck::Word),
+                      TitleText, MessageIcon::Exclamation);
     Text1[session_.CurrentGap()]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,13 +6,19 @@
 
 bool acceptsGap(const lesson::TextPart& gap, const QString& typed, const QString& stemBox)
 {
-    // Any split of the whole word between the stem box and the gap is right.
-    if (gap.isCompound())
-        return sameAnswer(trimSpaces(stemBox) + trimSpaces(typed), gap.word);
-    const QString answer = trimSpaces(typed);
-    return std::any_of(gap.answers.begin(), gap.answers.end(),
-                       [&answer](const QString& accepted) { return sameAnswer(answer, accepted); });
+    const QString answer = judgedGap(gap, typed, stemBox);
+    const QStringList accepted = acceptedByGap(gap);
+    return std::any_of(accepted.begin(), accepted.end(),
+                       [&answer](const QString& right) { return sameAnswer(answer, right); });
 }
+
+// Any split of a compound gap's whole word between the stem box and the gap is right.
+QString judgedGap(const lesson::TextPart& gap, const QString& typed, const QString& stemBox)
+{
+    return gap.isCompound() ? trimSpaces(stemBox) + trimSpaces(typed) : trimSpaces(typed);
+}
+
+QStringList acceptedByGap(const lesson::TextPart& gap) { return gap.isCompound() ? QStringList{gap.word} : gap.answers; }
 
 QString gapSolution(const QString& prefix, const lesson::TextPart& gap)
 {

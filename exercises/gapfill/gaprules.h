@@ -7,6 +7,10 @@
 #include <QString>
 
 bool acceptsGap(const lesson::TextPart& gap, const QString& typed, const QString& stemBox = {});
+// What the rule judges, the gap's text trimmed (a compound gap's joined to its trimmed stem box's),
+// and what it holds that against: the answers (a compound gap's whole word).
+QString judgedGap(const lesson::TextPart& gap, const QString& typed, const QString& stemBox = {});
+QStringList acceptedByGap(const lesson::TextPart& gap);
 // What Solution shows: the prefix and the gap's answers, separated by slashes.
 QString gapSolution(const QString& prefix, const lesson::TextPart& gap);
 // What Read aloud says when the gap is solved with `typed`, and when Solution shows its answers.

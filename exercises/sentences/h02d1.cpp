@@ -227,7 +227,10 @@ void h02d1::Siguiente_Click()
         Text1->clear();
     } else {
         feedback::beep();
-        feedback::message(this, WrongAnswerText, TitleText, MessageIcon::Exclamation);
+        feedback::message(this,
+                          frame.wrongAnswerText(trimSpaces(Text1->text()),
+                                                session.current().answers, AnswerCheck::Sentence),
+                          TitleText, MessageIcon::Exclamation);
     }
     Text1->setFocus();
 }

@@ -2,9 +2,9 @@
 a learner uses has a name, gaps say where they are and what stands around them, a solved gap is
 read-only, every label that shows text tells it (the key legend its letters), every control lies
 inside its window, the about box comes back from being minimised, the Read aloud item says why
-it is disabled, and at a scale factor of 2
-every window is twice the size and, shrunk back to half, looks like the window at normal density
-(every control at twice its place).
+it is disabled, a wrong answer's box reads out the explanation of its slip, and at a scale
+factor of 2 every window is twice the size and, shrunk back to half, looks like the window at
+normal density (every control at twice its place).
 With TESSORA_SCREENSHOTS=DIR the 2x screenshots are kept there."""
 import os
 import subprocess
@@ -105,6 +105,21 @@ def about_box_returns(desk, program, menu):
     desk.wait(lambda: desk.active() == menu, 20, "the menu to be active again")
 
 
+def explained_with_the_box(desk, program):
+    """With Explain mistakes ticked, a wrong answer's box reads out the slip after its message."""
+    import pyatspi
+    desk.keys("F10", "e")  # Alt+O is Solution once a run is under way
+    desk.type("f;nt")
+    desk.keys("Return")
+    alert = desk.wait(lambda: next((w for w in program if w is not None and w.getRoleName() == "alert"), None), 20,
+                      "the wrong answer's box")
+    said = [a.name for a in pyatspi.findAllDescendants(alert, lambda a: a.getRoleName() == "label")]
+    check(any(t.startswith("Sorry, it's wrong.") and t.endswith("the 2nd letter should be a plain e.") for t in said),
+          "the wrong answer's box reads the explanation with its message: %r" % said)
+    desk.keys("Return")
+    desk.keys("ctrl+a", "BackSpace")
+
+
 def session(binary, scale, shots):
     """Visits every window, checking what a screen reader finds; saves a screenshot of each."""
     size = (1280 * scale, 1024 * scale)
@@ -150,6 +165,7 @@ def session(binary, scale, shots):
             if key == "3":
                 gap = find_accessible(window, "Gap 1 of 12")
                 check("Az asztal lent van, a l\u00e1mpa" in gap.description, "gap 1 tells what stands around it")
+                explained_with_the_box(desk, program)
                 desk.type("fent")
                 desk.keys("Return")
                 desk.wait(lambda: not has_state(gap, "STATE_ENABLED"), 20, "gap 1 to close")

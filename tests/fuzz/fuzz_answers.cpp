@@ -1,7 +1,9 @@
-// Free text through the key mapping, the tidying and the comparison of answers: nothing may
-// crash, trimming removes only spaces, and a text always equals itself.
+// Free text through the key mapping, the tidying, the comparison of answers and the explanation
+// of a wrong one: nothing may crash, trimming removes only spaces, a text always equals itself,
+// and a right answer has nothing to explain.
 #include "input/answers.h"
 #include "input/hungarian_keys.h"
+#include "input/mistakes.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,6 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (!sameAnswer(text, text) || !sameAnswer(text.normalized(QString::NormalizationForm_D), text))
         std::abort();
+    // Up to the first line break what was typed, after it what is accepted (without one, the text
+    // against itself).
+    const qsizetype cut = text.indexOf(QLatin1Char('\n'));
+    const QString attempt = text.left(cut), answer = text.mid(cut + 1);
+    for (AnswerCheck check : {AnswerCheck::Word, AnswerCheck::Sentence})
+        if (!explainMistake(attempt, {answer, trimmed}, check).isEmpty() && sameAnswer(attempt, answer))
+            std::abort();
     for (qsizetype i = 0; i + 1 < qsizetype(size); i += 2) {
         qint16 code = qint16(data[i] | (data[i + 1] << 8));
         const qint16 typed = code;

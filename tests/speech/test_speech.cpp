@@ -356,7 +356,8 @@ private slots:
         QVERIFY(item);
         auto* options = qobject_cast<QMenu*>(item->associatedObjects().value(0));
         QVERIFY(options);
-        QCOMPARE(options->actions(), QList<QAction*>({w->findChild<QAction*>(QStringLiteral("mnuOntop")), item}));
+        QCOMPARE(options->actions(), QList<QAction*>({w->findChild<QAction*>(QStringLiteral("mnuOntop")), item,
+                                                      w->findChild<QAction*>(QStringLiteral("mnuExplain"))}));
         QCOMPARE(item->text(), QStringLiteral("&Read aloud\tF5"));
         QVERIFY(item->isCheckable() && !item->isChecked() && item->isEnabled());
         QVERIFY(item->statusTip().contains(QStringLiteral("F5 says the last one again")));
