@@ -49,7 +49,8 @@ def check_manual_page(share, version):
     check(not shown.stderr.strip(), "man warns: " + shown.stderr)
     text = shown.stdout
     for part in ["tessora - drill exercises of lesson 2 for learners of Hungarian", "--help", "--version",
-                 "EXERCISES", "postpositions of place", "KEYS", "ű", "Ű", "reads and writes no files",
+                 "EXERCISES", "postpositions of place", "KEYS", "ű", "Ű", "reads the lesson files it is given", "LESSON FILES", "--check",
+                 "--export-lesson",
                  "READ ALOUD", "F5", "DESKTOP", "XWayland", "org.freedesktop.Application", "-nograb",
                  "when Enter or Next is pressed"]:
         check(part in text, "the manual page says %r" % part)
@@ -88,6 +89,24 @@ def activate_by_bus():
                   GLib.Variant("(a{sv})", ({},)), None, Gio.DBusCallFlags.NONE, 20000, None)
 
 
+def check_lesson_type(share, binary):
+    """Lesson files are a type the desktop knows by their name, which the entry opens; the sample
+    lessons are installed and clean."""
+    with tempfile.TemporaryDirectory() as mime:
+        shutil.copytree(os.path.join(share, "mime", "packages"), os.path.join(mime, "packages"))
+        output("update-mime-database", mime)
+        with open(os.path.join(mime, "globs2")) as globs:
+            check(":application/x-tessora-lesson:*.tessora" in globs.read(), "*.tessora is a lesson file")
+    with open(os.path.join(share, "applications", APP_ID + ".desktop")) as f:
+        entry = f.read()
+    check("MimeType=application/x-tessora-lesson;" in entry and "%f" in entry, "the desktop entry opens lesson files")
+    lessons = os.path.join(share, "tessora", "lessons")
+    samples = [os.path.join(lessons, name) for name in os.listdir(lessons) if name.endswith(".tessora")]
+    check(samples, "the sample lessons are installed")
+    checked = subprocess.run([binary, "--check"] + samples, capture_output=True, text=True)
+    check(checked.returncode == 0 and not checked.stderr, "the sample lessons are clean: " + checked.stderr)
+
+
 def main(source, version):
     with tempfile.TemporaryDirectory() as root:
         prefix = install(source, root)
@@ -95,12 +114,14 @@ def main(source, version):
         for path in ["applications/%s.desktop" % APP_ID, "metainfo/%s.metainfo.xml" % APP_ID,
                      "icons/hicolor/scalable/apps/%s.svg" % APP_ID,
                      "icons/hicolor/48x48/apps/%s.png" % APP_ID,
-                     "icons/hicolor/256x256/apps/%s.png" % APP_ID]:
+                     "icons/hicolor/256x256/apps/%s.png" % APP_ID, "mime/packages/%s.xml" % APP_ID,
+                     "doc/tessora/lessons.md"]:
             if not os.path.isfile(os.path.join(share, path)):
                 raise AssertionError("not installed: " + path)
         output("desktop-file-validate", os.path.join(share, "applications", APP_ID + ".desktop"))
         check_metadata(share, version)
         check_manual_page(share, version)
+        check_lesson_type(share, os.path.join(prefix, "bin", "tessora"))
         check_program(os.path.join(prefix, "bin", "tessora"), version)
         # A package's files name where it installs them; an install into a folder, that folder.
         packaged = source.endswith(".deb")
@@ -108,6 +129,7 @@ def main(source, version):
         # Started as the desktop starts it: the entry's Exec line, with the installed programs on PATH.
         with open(os.path.join(share, "applications", APP_ID + ".desktop")) as entry:
             command = next(line.split("=", 1)[1].split() for line in entry if line.startswith("Exec="))
+        command = [word for word in command if not word.startswith("%")]  # the launcher's field codes
         os.environ["PATH"] = os.path.join(prefix, "bin") + os.pathsep + os.environ["PATH"]
         # The private session bus finds the installed service file.
         os.environ["XDG_DATA_DIRS"] = share + os.pathsep + os.environ.get("XDG_DATA_DIRS", "/usr/share")
