@@ -247,6 +247,8 @@ def main():
             values("outside_floor", "map:" + FLOOR_SPLASH), ratio_at_most(1.25)),
         Row("start → splash first painted frame", "ms", values("startup", "start.painted"),
             values("startup_floor", "start.painted")),
+        # Part of the start: the floor has no lesson to read.
+        Row("start: the built-in lesson read and checked", "ms", values("startup", "lesson.read")),
         Row("start → menu shown, less the 800 ms asked", "ms", less_splash("outside", "map:" + MENU),
             less_splash("outside_floor", "map:" + FLOOR), ratio_at_most(1.1)),
         Row("splash timer tick → menu painted", "ms", values("startup", "menu.after_timer"),

@@ -84,12 +84,16 @@ Form* goTo(Form* from, const char* caption)
     return go(from, QStringLiteral("Go to exercise ") + number(e), e.window);
 }
 
-// The program as main() starts it, with its voice.
+// The program as main() starts it, with its voice; the built-in lesson is read as main() reads it,
+// and timed.
 SystemSpeech& startLikeMain()
 {
+    const qint64 before = nowNs();
+    std::shared_ptr<const lesson::Lesson> lesson = lesson::builtIn();
+    print("lesson.read", ms(nowNs() - before));
     static SystemSpeech voice;
     speech::setSink(&voice);
-    startProgram(lesson::builtIn());
+    startProgram(std::move(lesson));
     return voice;
 }
 
