@@ -95,7 +95,8 @@ def main(source, version):
         for path in ["applications/%s.desktop" % APP_ID, "metainfo/%s.metainfo.xml" % APP_ID,
                      "icons/hicolor/scalable/apps/%s.svg" % APP_ID,
                      "icons/hicolor/48x48/apps/%s.png" % APP_ID,
-                     "icons/hicolor/256x256/apps/%s.png" % APP_ID]:
+                     "icons/hicolor/256x256/apps/%s.png" % APP_ID,
+                     "tessora/lessons/food-and-drink.tessora", "tessora/lessons/pictures/apple-in-basket.svg"]:
             if not os.path.isfile(os.path.join(share, path)):
                 raise AssertionError("not installed: " + path)
         output("desktop-file-validate", os.path.join(share, "applications", APP_ID + ".desktop"))
