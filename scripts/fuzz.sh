@@ -14,9 +14,14 @@ fi
 cmake --preset fuzz >/dev/null
 targets=$(sed -n 's/^tessora_add_fuzzer(\([a-z_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
 cmake --build build/fuzz --target $targets
+# The lesson reader starts from the lessons there are, whole and broken, with the words of the format.
+mkdir -p build/fuzz/corpus/fuzz_lesson
+cp exercises/lesson/lesson2.toml lessons/*.tessora tests/lesson/broken/* build/fuzz/corpus/fuzz_lesson/
 for t in $targets; do
   mkdir -p build/fuzz/corpus/$t
+  options=(-max_len=4096)
+  [ "$t" = fuzz_lesson ] && options=(-max_len=32768 -dict=tests/fuzz/lesson.dict)
   echo "== $t ($seconds s)"
-  ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/$t -max_total_time="$seconds" -max_len=4096 \
+  ASAN_OPTIONS=detect_leaks=0 build/fuzz/tests/fuzz/$t -max_total_time="$seconds" "${options[@]}" \
     build/fuzz/corpus/$t 2>&1 | tail -n 2
 done

@@ -20,4 +20,5 @@ struct TwipsRect {
     {
         return QRect(fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height));
     }
+    bool operator==(const TwipsRect&) const = default;
 };

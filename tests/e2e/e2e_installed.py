@@ -115,7 +115,8 @@ def main(source, version):
                      "icons/hicolor/scalable/apps/%s.svg" % APP_ID,
                      "icons/hicolor/48x48/apps/%s.png" % APP_ID,
                      "icons/hicolor/256x256/apps/%s.png" % APP_ID, "mime/packages/%s.xml" % APP_ID,
-                     "doc/tessora/lessons.md"]:
+                     "doc/tessora/lessons.md",
+                     "tessora/lessons/food-and-drink.tessora", "tessora/lessons/pictures/apple-in-basket.svg"]:
             if not os.path.isfile(os.path.join(share, path)):
                 raise AssertionError("not installed: " + path)
         output("desktop-file-validate", os.path.join(share, "applications", APP_ID + ".desktop"))
