@@ -15,12 +15,14 @@ public:
     void showForm() override;
 
     QLabel* Panel3D1;
-    PictureButton* Button1;
-    PictureButton* Button2;
-    PictureButton* AniPushButton1;
-    PictureButton* Button3;
-    PictureButton* Button4;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+    // The designed rows' controls; nullptr where the lesson has fewer exercises.
+    PictureButton* Button1 = nullptr;
+    PictureButton* Button2 = nullptr;
+    PictureButton* AniPushButton1 = nullptr;
+    PictureButton* Button3 = nullptr;
+    PictureButton* Button4 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
     QPushButton* Command1;  // End
     QAction* mnuOntop;
     QAction* mnuabout;

@@ -207,6 +207,31 @@ private slots:
         }
     }
 
+    // Fewer exercises than the designs have places for: the rows there are, End below the last
+    // one, and windows whose designed go-to buttons the lesson has no use for.
+    void aShortLessonFits()
+    {
+        auto shorter = std::make_shared<lesson::Lesson>(builtin::lesson());
+        shorter->exercises.erase(shorter->exercises.begin() + 1, shorter->exercises.begin() + 3);
+        registerLesson(shorter);
+        QCOMPARE(exercises::all().size(), std::size_t(2));
+        ProgramSession session;
+        alap* menu = startToMenu();
+        verifyLaidOut(menu);
+        QVERIFY(!menu->Button3 && !menu->AniPushButton1);
+        QVERIFY(menu->Command1->geometry().top() > menu->Button2->geometry().bottom());
+        QVERIFY(menu->client()->height() < fromTwips(6915));
+        QCOMPARE(focusStops(menu->Command1, 3), QStringList({"Command1", "Button1", "Button2"}));
+        for (FormId window : exercises::windows()) {
+            Form* w = forms::show(window);
+            QVERIFY(w && activate(w));
+            verifyLaidOut(w);
+            QCOMPARE(w->exerciseFrame()->gotoButtons.size(), std::size_t(2));
+            forms::unload(w);
+            settle();
+        }
+    }
+
     // The built-in lesson's buttons stand where the designs put them.
     void theBuiltInRowsAreAsDesigned()
     {
