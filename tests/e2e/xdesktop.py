@@ -128,6 +128,18 @@ def _end(processes):
             return
 
 
+def _terminate(proc, timeout):
+    """Asks a child to stop, and kills it if it has not within `timeout` seconds."""
+    if proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 # Whatever is still below the test when it ends was left behind by what it started.
 atexit.register(lambda: _end(_descendants([os.getpid()])))
 
@@ -155,13 +167,7 @@ class Processes:
         # Found before anything ends: a process whose parent has gone is this process's child.
         below = _descendants(p.pid for p in self.procs)
         for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            _terminate(p, 10)
         # What they started themselves (the accessibility bus and its registry).
         if self.group is not None:
             for sig in (signal.SIGTERM, signal.SIGKILL):
@@ -219,12 +225,7 @@ def run_isolated(script, *args):
     try:
         code = child.wait()
     except BaseException:
-        child.terminate()
-        try:
-            child.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            child.kill()
-            child.wait()
+        _terminate(child, 30)
         raise
     if code != 0:
         raise AssertionError("%s %s failed (exit code %d)" % (os.path.basename(script), " ".join(map(str, args)), code))
