@@ -85,13 +85,15 @@ Form* open(Scene scene)
 QPushButton* startButton(Form* w) { return w->exerciseFrame()->start; }
 QString startName(Scene scene) { return scene == Scene::Ex1 ? QStringLiteral("Comenzar") : QStringLiteral("Command1"); }
 
-// Right answers, item after item, until Start reads Restart.
-void complete(Form* w)
+// Right answers, item after item, until Start reads Restart; how many it took.
+int complete(Form* w)
 {
-    for (int i = 0; i < 300 && startButton(w)->text() != Restart; ++i) {
+    int answers = 0;
+    for (; answers < 300 && startButton(w)->text() != Restart; ++answers) {
         typeRightAnswer(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    return answers;
 }
 
 // The exercise window of the scene, brought to the stage with the mouse, the answer typed.
@@ -378,10 +380,7 @@ private slots:
             sameDraws();
             Form* w = startedRun(entry);
             QVERIFY(w);
-            for (; answers < 300 && startButton(w)->text() != Restart; ++answers) {
-                typeRightAnswer(w);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            }
+            answers = complete(w);
             QCOMPARE(startButton(w)->text(), Restart);
         }
         {
