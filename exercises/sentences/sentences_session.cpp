@@ -55,9 +55,15 @@ QString SentenceSession::collapsedSpaces(const QString& text, const QString& pat
 {
     if (pattern.isEmpty() || pattern == QLatin1String(" "))  // would never run out of occurrences
         return text;
+    // Each round shortens the text (a one-letter pattern is gone after the first), so there are
+    // never more rounds than letters; more would be a round that changed nothing, for ever.
     QString collapsed = text;
-    while (collapsed.contains(pattern))
+    for (qsizetype round = 0; collapsed.contains(pattern); ++round) {
+        if (round > text.size())
+            qFatal("SentenceSession::collapsedSpaces: \"%s\" still in the text after %lld rounds", qPrintable(pattern),
+                   static_cast<long long>(round));
         collapsed.replace(pattern, QStringLiteral(" "));
+    }
     return collapsed;
 }
 

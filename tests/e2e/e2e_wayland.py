@@ -187,14 +187,18 @@ def learner(desk, binary, native, lane, shots, home, sound):
     desk.type("fent")
     desk.keys("Tab")
     desk.wait(lambda: not has_state(gap(1), "STATE_ENABLED"), 20, "gap 1 to close")
-    # A wrong answer: the message, and the bell heard.
+    # A wrong answer, twice: the message, and the bell heard each time (the device writes each
+    # sound it plays to the file anew).
     desk.type("x")
-    desk.keys("Return")
-    desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 2, 10, "the wrong-answer message")
-    desk.wait(lambda: played_bytes(sound) > 0, 10, "the bell to be played")
-    desk.keys("Return")
-    desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 1, 10, "the message to close")
-    keyboard_back(desk, native, BASE + " 3.")
+    for ring in (1, 2):
+        if os.path.exists(sound):
+            os.remove(sound)
+        desk.keys("Return")
+        desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 2, 10, "the wrong-answer message")
+        desk.wait(lambda: played_bytes(sound) > 0, 10, "the bell to be played (wrong answer %d)" % ring)
+        desk.keys("Return")
+        desk.wait(lambda: showing_windows(program).count(BASE + " 3.") == 1, 10, "the message to close")
+        keyboard_back(desk, native, BASE + " 3.")
     desk.keys("ctrl+a")
     desk.type("bent")
     desk.keys("Return")

@@ -4,9 +4,13 @@ and as a screen reader (AT-SPI).
 
 Each desktop has its own runtime folder, so its buses are its own even when several tests run at
 once. Everything it starts shares one process group and is sent SIGTERM when the test process dies,
-however it dies (a crash, the CTest timeout's SIGKILL). pyatspi connects once per process, to the
-accessibility bus of the desktop that is up when it is first used: one desktop per process when
-the screen reader is wanted (see run_isolated)."""
+however it dies (a crash, the CTest timeout's SIGKILL); a desktop that is taken down ends every
+process below what it started, also those that left its group or lost their parent. A test that
+runs out of its time (TESSORA_E2E_SECONDS) fails where it stands, with its traceback, and takes
+its desktop down, before CTest's timeout would kill it without a word. pyatspi connects once per
+process, to the accessibility bus of the desktop that is up when it is first used: one desktop
+per process when the screen reader is wanted (see run_isolated)."""
+import atexit
 import ctypes
 import os
 import re
@@ -48,6 +52,7 @@ def lesson_buttons(binary, lesson_file=None):
     return buttons
 
 _PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
 _libc = ctypes.CDLL(None, use_errno=True)
 
 
@@ -65,6 +70,97 @@ def _terminated(signum, frame):
 
 # Told to stop (by the parent's death, or the CTest timeout): unwind, so the desktop is taken down.
 signal.signal(signal.SIGTERM, _terminated)
+
+
+def _out_of_time(signum, frame):
+    raise AssertionError("the test ran out of its %s s here" % os.environ["TESSORA_E2E_SECONDS"])
+
+
+# One deadline for the test and the processes it runs scripts in (see run_isolated): the monotonic
+# clock is the same in all of them.
+if os.environ.get("TESSORA_E2E_SECONDS"):
+    os.environ.setdefault("TESSORA_E2E_DEADLINE", str(time.monotonic() + float(os.environ["TESSORA_E2E_SECONDS"])))
+    signal.signal(signal.SIGALRM, _out_of_time)
+    signal.setitimer(signal.ITIMER_REAL, max(0.1, float(os.environ["TESSORA_E2E_DEADLINE"]) - time.monotonic()))
+
+# A process whose parent ends (a compositor's session child, a daemon's) becomes this process's
+# child rather than init's, so that it is still found and ended.
+_libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
+
+
+def _processes():
+    """Every process: its parent and its start time (which tells a process from a later one
+    under the same id), by id."""
+    found = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        found[int(entry)] = (int(fields[1]), fields[19])
+    return found
+
+
+def _descendants(pids):
+    """The processes below these, with their start times."""
+    processes = _processes()
+    found, parents = {}, set(pids)
+    while parents:
+        children = {pid: start for pid, (parent, start) in processes.items() if parent in parents and pid not in found}
+        found.update(children)
+        parents = set(children)
+    return found
+
+
+def _running(pid, start):
+    """Whether this process (the one that started then) is still there; one of this process's
+    children that has ended is reaped."""
+    try:
+        os.waitpid(pid, os.WNOHANG)
+    except ChildProcessError:
+        pass
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except OSError:
+        return False
+    return fields[19] == start and fields[0] != "Z"
+
+
+def _end(processes):
+    """Ends these processes ({id: start time}): SIGTERM, then SIGKILL for those still there."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        left = {pid: start for pid, start in processes.items() if _running(pid, start)}
+        for pid in left:
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while left and time.monotonic() < deadline:
+            time.sleep(0.05)
+            left = {pid: start for pid, start in left.items() if _running(pid, start)}
+        if not left:
+            return
+
+
+def _terminate(proc, timeout):
+    """Asks a child to stop, and kills it if it has not within `timeout` seconds."""
+    if proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+# Whatever is still below the test when it ends was left behind by what it started.
+atexit.register(lambda: _end(_descendants([os.getpid()])))
 
 
 class Processes:
@@ -87,14 +183,10 @@ class Processes:
         return proc
 
     def stop(self):
+        # Found before anything ends: a process whose parent has gone is this process's child.
+        below = _descendants(p.pid for p in self.procs)
         for p in reversed(self.procs):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            _terminate(p, 10)
         # What they started themselves (the accessibility bus and its registry).
         if self.group is not None:
             for sig in (signal.SIGTERM, signal.SIGKILL):
@@ -103,6 +195,8 @@ class Processes:
                 except ProcessLookupError:
                     break
                 time.sleep(0.2)
+        # What left the group (a compositor starts its session child in a session of its own).
+        _end(below)
         self.procs.clear()
         self.group = None
 
@@ -141,8 +235,17 @@ def private_session(processes):
 
 def run_isolated(script, *args):
     """Runs the script with these arguments in a Python process of its own (so with a pyatspi of
-    its own), which ends when this one does; raises if it failed."""
-    code = subprocess.run([sys.executable, script] + [str(a) for a in args], preexec_fn=_die_with_parent).returncode
+    its own), which ends when this one does; raises if it failed. Should this one stop meanwhile
+    (a failure, its time out), the script is told to stop, so that it takes its desktop down."""
+    env = dict(os.environ)
+    if "TESSORA_E2E_DEADLINE" in env:  # the script runs out of time first, and says where
+        env["TESSORA_E2E_DEADLINE"] = str(float(env["TESSORA_E2E_DEADLINE"]) - 5)
+    child = subprocess.Popen([sys.executable, script] + [str(a) for a in args], preexec_fn=_die_with_parent, env=env)
+    try:
+        code = child.wait()
+    except BaseException:
+        _terminate(child, 30)
+        raise
     if code != 0:
         raise AssertionError("%s %s failed (exit code %d)" % (os.path.basename(script), " ".join(map(str, args)), code))
 

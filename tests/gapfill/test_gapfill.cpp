@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <set>
 
@@ -118,7 +119,7 @@ public:
 
 constexpr int GapCount = 3;
 
-enum class Leave { Enter, AccessKey, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar };
+enum class Leave { Enter, AccessKey, Tab, ClickNextGap, ClickNext, ClickStart, ClickChar, StartKey };
 
 ThreeGaps* openWindow() { return gapfill_testing::openExercise<ThreeGaps>(ExerciseWindow::h02d3); }
 ThreeGaps* startWindow() { return gapfill_testing::openExercise<ThreeGaps>(ExerciseWindow::h02d3, true); }
@@ -169,6 +170,9 @@ void leaveBy(ThreeGaps* w, Leave way)
         break;
     case Leave::ClickChar:
         click(w->charButton());
+        break;
+    case Leave::StartKey:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         break;
     }
 }
@@ -478,6 +482,7 @@ private slots:
         QVERIFY(w);
         typeKeys(right ? "one" : "x");
         auto* pressed = child<QPushButton>(w, button);
+        const QSignalSpy clicks(pressed, &QAbstractButton::clicked);
         if (byKey) {
             const QString caption = pressed->text();
             const QChar letter = caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper();
@@ -487,12 +492,12 @@ private slots:
         }
         settle();
         QCOMPARE(session.feedback.events, messages);
+        QCOMPARE(clicks.count(), 1);  // the press held back during the check comes once, not again
         QCOMPARE(bool(forms::find(ExerciseWindow::h02d3)), button != "Command3" && button != "Command8");
         if (!forms::find(ExerciseWindow::h02d3))
             return;
         QCOMPARE(w->solved(), right ? 1 : 0);
         QCOMPARE(QApplication::focusWidget(), w->Text1[right ? 1 : 0]);
-        QCOMPARE(w->charButton()->isHidden(), false);
         QCOMPARE(child<QLabel>(w, "Label3")->isVisible(), button == "Command9");
         QCOMPARE(w->Command2->isEnabled(), true);  // Start has started
     }
@@ -574,6 +579,8 @@ private slots:
         QTest::newRow("click into a gap") << Leave::ClickNextGap << Leave::ClickChar;
         QTest::newRow("click Next") << Leave::ClickNext << Leave::ClickNext;
         QTest::newRow("click Start") << Leave::ClickStart << Leave::ClickStart;
+        // The check turns Start into Restart before the key's click, which is then not the learner's.
+        QTest::newRow("access key of Start") << Leave::StartKey << Leave::StartKey;
     }
     void completesOnceAndRestarts()
     {

@@ -1,6 +1,8 @@
 #include "pictures/builtin_pictures.h"
 
+#include <QCryptographicHash>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -39,6 +41,15 @@ bool fullyOpaque(const QSet<QRgb>& colours)
     return std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
 }
 
+// A digest of the pixels' colours, whatever the image's format and colour table.
+void addPixels(QCryptographicHash& hash, const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    hash.addData(QByteArray::number(argb.width()) + 'x' + QByteArray::number(argb.height()));
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), argb.width() * 4));
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
@@ -57,6 +68,8 @@ private slots:
     void otherPicturesStretchedPixelByPixel();
     void designPictures_data();
     void designPictures();
+    void drawnAsReviewed_data();
+    void drawnAsReviewed();
     void applicationIcon();
     void pointer();
 };
@@ -232,6 +245,82 @@ void TestPictures::designPictures()
     QVERIFY(colours.remove(qRgba(0, 0, 0, 0)));
     QVERIFY(colours.size() <= maxColours);
     QCOMPARE(qAlpha(picture.toImage().pixel(0, 0)), 0);
+}
+
+// Every picture as the build rendered it and as the program draws it at run time, pixel for pixel
+// as it was last looked at: a change in the drawing (which colour a pixel's votes give on a tie,
+// say) shows here even where the colours and shapes stay plausible.
+void TestPictures::drawnAsReviewed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPixmap>("picture");  // null: never drawn at run time
+    // The device sizes the windows show it at on screens of ratio 1.25 and 1.5, where the program
+    // draws it itself.
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<QString>("digest");
+    const auto scene = [](int n) { return *LoadBuiltInPicture(PictureKind::Bitmap, n); };
+    const auto person = [](int n) { return *LoadBuiltInPicture(PictureKind::Icon, n); };
+    const QList<QSize> sceneSizes{{328, 228}, {393, 275}}, personSizes{{59, 59}, {70, 70}},
+        logoSizes{{41, 41}, {50, 50}};
+    const struct {
+        const char* name;
+        QPixmap picture;
+        QList<QSize> sizes;
+        const char* digest;
+    } pictures[] = {
+        {"scene-2", scene(2), sceneSizes, "b925859a373fac11"},
+        {"scene-3", scene(3), sceneSizes, "6fef79b76bb94178"},
+        {"scene-4", scene(4), sceneSizes, "a020a32cb3313e81"},
+        {"scene-5", scene(5), sceneSizes, "0b9272d60c430a7c"},
+        {"scene-6", scene(6), sceneSizes, "1be03683a673a940"},
+        {"scene-7", scene(7), sceneSizes, "17f8b289eb3bf9eb"},
+        {"scene-8", scene(8), sceneSizes, "07c1e374cfafb0e9"},
+        {"scene-9", scene(9), sceneSizes, "b459ec974eefe165"},
+        {"scene-10", scene(10), sceneSizes, "f8d8e905cd5b29b5"},
+        {"scene-11", scene(11), sceneSizes, "792782d00b5f3ae3"},
+        {"scene-12", scene(12), sceneSizes, "a351314256e00aa7"},
+        {"scene-13", scene(13), sceneSizes, "bfd6ec6a5a00db9e"},
+        {"scene-14", scene(14), sceneSizes, "b3dce497a451c953"},
+        {"scene-15", scene(15), sceneSizes, "748983f81736fc20"},
+        {"scene-16", scene(16), sceneSizes, "0ae55678bad08839"},
+        {"scene-17", scene(17), sceneSizes, "6785791ec40e3ff4"},
+        {"scene-18", scene(18), sceneSizes, "c2a7824fb6cf01cd"},
+        {"person-51", person(51), personSizes, "42cd2c14718d9b3c"},
+        {"person-52", person(52), personSizes, "43015e7f41a3f73d"},
+        {"person-53", person(53), personSizes, "bdf43272caa38c1a"},
+        {"person-54", person(54), personSizes, "a4a92324a213c2b3"},
+        {"logo-1", designPicture(DesignPicture::LogoFrame1), logoSizes, "36534d7908c858e2"},
+        {"logo-2", designPicture(DesignPicture::LogoFrame2), logoSizes, "ab31329491dc2337"},
+        {"logo-3", designPicture(DesignPicture::LogoFrame3), logoSizes, "3003f434d13d8257"},
+        {"notepad", designPicture(DesignPicture::Notepad), {{30, 30}, {36, 36}}, "f2da3ab906c2ac63"},
+        {"speaking-head", designPicture(DesignPicture::SpeakingHead), {{50, 45}, {60, 54}}, "09e7f7d6140a15fe"},
+        {"writing-hand", designPicture(DesignPicture::WritingHand), {{40, 40}, {48, 48}}, "1cd51ba829418475"},
+        {"pointer", {}, {}, "cb11512001b92b28"},
+        {"app-icon", {}, {}, "910fbe1736f7303d"},
+        {"app-icon-16", {}, {}, "46aea3035d56a8c0"},
+    };
+    for (const auto& p : pictures)
+        QTest::newRow(p.name) << QString::fromLatin1(p.name) << p.picture << p.sizes << QString::fromLatin1(p.digest);
+}
+
+void TestPictures::drawnAsReviewed()
+{
+    QFETCH(QString, name);
+    QFETCH(QPixmap, picture);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QString, digest);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QDir renders(QStringLiteral(":/pictures/") + name);
+    const QStringList files = renders.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString& file : files)
+        addPixels(hash, QImage(renders.filePath(file)));
+    for (const QSize& size : sizes)
+        addPixels(hash, pictureAtSize(picture, size));
+    QVERIFY2(hash.result().toHex().left(16) == digest,
+             qPrintable(QStringLiteral("%1 is drawn as %2: after a change meant to alter it, look at it with "
+                                       "contact_sheet, then give the table this digest")
+                            .arg(name, QString::fromLatin1(hash.result().toHex().left(16)))));
 }
 
 void TestPictures::applicationIcon()

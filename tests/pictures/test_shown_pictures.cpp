@@ -11,8 +11,10 @@
 #include "shell/module.h"
 #include "shell/picturebutton.h"
 #include "shell/sobre.h"
+#include "tests/support/learner.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +22,8 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -89,23 +93,84 @@ QImage buildTimeRender(const QString& name, QSize logicalSize)
 {
     const QSize size = logicalSize * qGuiApp->devicePixelRatio();
     const QString path = QStringLiteral(":/pictures/%1/%2x%3.png").arg(name).arg(size.width()).arg(size.height());
-    return QFile::exists(path) ? QImage(path).convertToFormat(QImage::Format_RGB32) : QImage();
+    return QFile::exists(path) ? QImage(path).convertToFormat(QImage::Format_ARGB32) : QImage();
 }
 
 bool renderedRatio() { return qGuiApp->devicePixelRatio() == 1 || qGuiApp->devicePixelRatio() == 2; }
 
-// At ratios 1 and 2 the build has rendered the opaque picture `name` for its frame, and the
-// control shows that render pixel for pixel.
+// At ratios 1 and 2 the build has rendered the picture `name` for its frame, and the control
+// shows that render pixel for pixel wherever it is opaque (elsewhere the background shows).
 void verifyBuildTimeRenderShown(const QString& name, const QImage& shown, QSize frame)
 {
     if (!renderedRatio())
         return;
     const QImage render = buildTimeRender(name, frame);
     QVERIFY2(!render.isNull(), qPrintable(name));
-    QCOMPARE(shown, render.copy(render.rect().adjusted(1, 1, -1, -1)));
+    const QImage inside = render.copy(render.rect().adjusted(1, 1, -1, -1));
+    QCOMPARE(shown.size(), inside.size());
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
+            if (qAlpha(inside.pixel(x, y)) == 255 && shown.pixel(x, y) != inside.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3").arg(name).arg(x).arg(y)));
+}
+
+// Where a control shows one picture after another of the same size.
+enum class Turn { NextScene, NextPerson, NextLogoFrame };
+
+// The control of a turn: a label, or exercise 1's scene.
+struct PictureControl {
+    QLabel* label = nullptr;
+    ClickablePicture* scene = nullptr;
+    QRect area;
+    QPixmap picture() const { return label ? label->pixmap() : scene->pixmap(); }
+    void setPicture(const QPixmap& p) const { label ? label->setPixmap(p) : scene->setPixmap(p); }
+    QImage shown() const { return shownPixels(label ? static_cast<QWidget*>(label) : scene, area); }
+};
+
+// The window of the turn as it opens, and its control.
+PictureControl openedFor(Turn turn)
+{
+    AboutSeen = 1;
+    switch (turn) {
+    case Turn::NextScene: {
+        auto* w = static_cast<h02d1*>(forms::show(ExerciseWindow::h02d1));
+        return {.scene = w->Image1, .area = w->Image1->rect()};
+    }
+    case Turn::NextPerson: {
+        DrillVariant = Variant2b;
+        auto* w = static_cast<h02d2*>(forms::show(ExerciseWindow::h02d2));
+        w->Image1->show();
+        return {.label = w->Image1, .area = w->Image1->contentsRect()};
+    }
+    case Turn::NextLogoFrame: {
+        openAboutBox();
+        auto* about = forms::find<sobre>(FormId::sobre);
+        return {.label = about->Image1, .area = about->Image1->rect()};
+    }
+    }
+    return {};
+}
+
+// The turn's next picture brought up as the learner or the program does: an exercise started and
+// its first item answered right, or the logo's animation ticking on from the first frame.
+void turnToNext(Turn turn, const std::function<void()>& firstShown)
+{
+    if (turn == Turn::NextLogoFrame) {
+        firstShown();
+        forms::find<sobre>(FormId::sobre)->Timer2_Timer();
+        return;
+    }
+    Form* w = exercises::openWindow();
+    QVERIFY(activate(w));  // the learner's keys go to it
+    QTest::mouseClick(w->exerciseFrame()->start, Qt::LeftButton);
+    firstShown();
+    typeRightAnswer(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 }
+
+Q_DECLARE_METATYPE(Turn)
 
 class TestShownPictures : public QObject {
     Q_OBJECT
@@ -174,6 +239,40 @@ private slots:
                 QCOMPARE(shown.pixel(x, y), White);
     }
 
+    // A control given another picture of the same size shows the new one, pixel for pixel as a
+    // control given it from the start, not what it drew before.
+    void pictureShownInTurn_data()
+    {
+        QTest::addColumn<Turn>("turn");
+        QTest::newRow("exercise 1: the scene after a right answer") << Turn::NextScene;
+        QTest::newRow("exercise 2/b: the person after a right answer") << Turn::NextPerson;
+        QTest::newRow("the about box: the logo's next frame") << Turn::NextLogoFrame;
+    }
+    void pictureShownInTurn()
+    {
+        QFETCH(Turn, turn);
+        QImage first, next;
+        QPixmap firstPicture, nextPicture;
+        {
+            ProgramSession session;
+            session.scriptDraws({0.0, 0.5});  // items 0 and 3 of exercise 1, 0 and 12 of exercise 2
+            const PictureControl control = openedFor(turn);
+            turnToNext(turn, [&] {
+                first = control.shown();  // drawn, and kept by the control
+                firstPicture = control.picture();
+            });
+            next = control.shown();
+            nextPicture = control.picture();
+        }
+        QVERIFY(nextPicture.cacheKey() != firstPicture.cacheKey());
+        QCOMPARE(nextPicture.size(), firstPicture.size());
+        QVERIFY(next != first);
+        ProgramSession session;
+        const PictureControl fresh = openedFor(turn);
+        fresh.setPicture(nextPicture);
+        QCOMPARE(next, fresh.shown());
+    }
+
     // The menu's and the about box's pictures, over their controls' backgrounds; at ratios 1 and 2
     // the build has rendered each for the size it is shown at.
     void designPictures()
@@ -196,9 +295,9 @@ private slots:
             {"notepad", about->Image2, about->Image2->rect(), Vga16Colours},
         };
         for (const auto& p : pictures) {
-            QVERIFY2(strayShare(shownPixels(p.control, p.area), p.colours, true) <= SmallShare, p.name);
-            if (renderedRatio())
-                QVERIFY2(!buildTimeRender(QString::fromLatin1(p.name), p.area.size()).isNull(), p.name);
+            const QImage shown = shownPixels(p.control, p.area);
+            QVERIFY2(strayShare(shown, p.colours, true) <= SmallShare, p.name);
+            verifyBuildTimeRenderShown(QString::fromLatin1(p.name), shown, p.area.size());
         }
     }
 };

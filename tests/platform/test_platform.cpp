@@ -115,6 +115,29 @@ private slots:
         QTest::qWait(500);
         QVERIFY(libraryLoaded("libcanberra"));
     }
+
+    // Every wrong answer rings, not only the first: a ring once the last one is heard is heard
+    // too, here through an ALSA device that writes each sound it plays to a file of its own.
+    void everyRingIsHeard()
+    {
+        QTemporaryDir home;
+        const QString played = home.filePath(QStringLiteral("played.raw"));
+        QFile config(home.filePath(QStringLiteral("asound.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("pcm.!default { type file slave.pcm \"null\" file \"%1\" format \"raw\" }\n")
+                         .arg(played)
+                         .toUtf8());
+        config.close();
+        // ALSA reads its configuration again only when its list of files changes, not for another HOME.
+        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + config.fileName().toUtf8());
+        qputenv("CANBERRA_DRIVER", "alsa");
+        for (int ring = 1; ring <= 3; ++ring) {
+            QFile::remove(played);
+            ringDesktopBell();
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile(played).size() > 0, qPrintable(QStringLiteral("ring %1").arg(ring)), 5000);
+            QTest::qWait(300);  // the sound written out whole, the bell is ready again
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPlatform)

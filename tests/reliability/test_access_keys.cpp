@@ -23,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -111,13 +113,15 @@ Form* open(Scene scene)
 QPushButton* startButton(Form* w) { return w->exerciseFrame()->start; }
 QString startName(Scene scene) { return isSentences(scene) ? QStringLiteral("Comenzar") : QStringLiteral("Command1"); }
 
-// Right answers, item after item, until Start reads Restart.
-void complete(Form* w)
+// Right answers, item after item, until Start reads Restart; how many it took.
+int complete(Form* w)
 {
-    for (int i = 0; i < 300 && startButton(w)->text() != Restart; ++i) {
+    int answers = 0;
+    for (; answers < 300 && startButton(w)->text() != Restart; ++answers) {
         typeRightAnswer(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    return answers;
 }
 
 // The exercise window of the scene, brought to the stage with the mouse, the answer typed.
@@ -159,15 +163,34 @@ void pressAccessKey(Form* w, const QKeySequence& key)
     QTest::keyClick(focus ? focus : w, key[0].key(), key[0].keyboardModifiers());
 }
 
-// The buttons of the window that act on their own access key now.
+// Where two captions share an access key, the first of each pair must act while both can be used.
+const std::pair<const char*, const char*> ExpectedWinners[] = {{"S&olution", "&Options"}, {"&Restart", "Cha&r"}};
+
+// The buttons of the window that their own access keys must press now: each shown and enabled
+// button whose letter no other usable button or menu shares, or that is the expected winner.
 QStringList keyedButtons(Form* w)
 {
+    const auto usable = [w](QAbstractButton* b) { return b->window() == w && b->isVisible() && b->isEnabled(); };
+    std::map<QString, QStringList> captionsByKey;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (usable(b))
+            captionsByKey[accessKeyOf(b->text()).toString()] << b->text();
+    if (w->menuBar()->isVisible())
+        for (QAction* menu : w->menuBar()->actions())
+            if (menu->isVisible() && menu->isEnabled())
+                captionsByKey[accessKeyOf(menu->text()).toString()] << menu->text();
+    const auto beats = [](const QString& winner, const QString& other) {
+        return winner == other || std::any_of(std::begin(ExpectedWinners), std::end(ExpectedWinners), [&](auto rule) {
+                   return winner == QLatin1String(rule.first) && other == QLatin1String(rule.second);
+               });
+    };
     QStringList names;
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         const QKeySequence key = accessKeyOf(b->text());
-        if (key.isEmpty() || b->window() != w || !b->isVisible() || !b->isEnabled())
+        if (key.isEmpty() || !usable(b))
             continue;
-        if (const auto target = accessKeys::winner(w, key); target && target->button == b)
+        const QStringList& sharing = captionsByKey[key.toString()];
+        if (std::all_of(sharing.begin(), sharing.end(), [&](const QString& c) { return beats(b->text(), c); }))
             names << b->objectName();
     }
     return names;
@@ -204,13 +227,46 @@ QString outcome(const RecordingFeedback& feedback)
 
 enum class Way { Mouse, Key };
 
-QString pressInFreshWindow(Scene scene, Stage stage, Answer answer, const QString& button, Way way)
+// The same draws in every window compared.
+void sameDraws()
 {
-    ProgramSession session;
-    // The same draws in both windows compared.
     auto random = std::make_shared<QRandomGenerator>(7);
     draws::setSource([random] { return random->generateDouble(); });
-    Form* w = prepare(scene, stage, answer);
+}
+
+// The window of the exercise, shown and active, and Start clicked.
+Form* startedRun(const ExerciseEntry& exercise)
+{
+    AboutSeen = 1;
+    NewLine = QStringLiteral("\r\n");
+    exercises::goTo(nullptr, exercise);
+    Form* w = exercises::openWindow();
+    if (!w || !activate(w))
+        return nullptr;
+    QTest::mouseClick(startButton(w), Qt::LeftButton);
+    return w;
+}
+
+// The run of the exercise up to its last answer, typed and not yet checked.
+Form* atTheLastAnswer(const ExerciseEntry& exercise, int answers)
+{
+    Form* w = startedRun(exercise);
+    for (int i = 1; w && i < answers; ++i) {
+        typeRightAnswer(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    if (w)
+        typeRightAnswer(w);
+    return w;
+}
+
+// Presses the button in the window `prepare` brings up, the draws the same each time; what the
+// learner then sees and the program counts.
+QString pressInFreshWindow(const std::function<Form*()>& prepare, const QString& button, Way way)
+{
+    ProgramSession session;
+    sameDraws();
+    Form* w = prepare();
     if (!w)
         return QStringLiteral("the window did not open");
     session.feedback.clear();
@@ -221,6 +277,11 @@ QString pressInFreshWindow(Scene scene, Stage stage, Answer answer, const QStrin
         pressAccessKey(w, accessKeyOf(b->text()));
     settle();
     return outcome(session.feedback);
+}
+
+QString pressInFreshWindow(Scene scene, Stage stage, Answer answer, const QString& button, Way way)
+{
+    return pressInFreshWindow([&] { return prepare(scene, stage, answer); }, button, way);
 }
 
 constexpr int BoxOpenMs = 50;
@@ -314,6 +375,44 @@ private slots:
         for (const QString& button : buttons) {
             const QString byMouse = pressInFreshWindow(scene, stage, answer, button, Way::Mouse);
             const QString byKey = pressInFreshWindow(scene, stage, answer, button, Way::Key);
+            QCOMPARE(button + '\n' + byKey, button + '\n' + byMouse);
+        }
+    }
+
+    // The last answer of a run typed: each button by its access key and by a click, where leaving
+    // the box checks it and so completes the run (Start turns Restart) before the button acts.
+    void keyThatCompletesTheRunDoesWhatAClickDoes_data()
+    {
+        QTest::addColumn<int>("exercise");
+        for (int i = 0; i < int(exercises::all().size()); ++i)
+            QTest::addRow("exercise%s", exercises::all()[std::size_t(i)].titleSuffix.chopped(1).toUtf8().constData()) << i;
+    }
+    void keyThatCompletesTheRunDoesWhatAClickDoes()
+    {
+        QFETCH(int, exercise);
+        const ExerciseEntry entry = exercises::all()[exercise];
+        int answers = 0;
+        QStringList buttons;
+        {
+            ProgramSession session;
+            sameDraws();
+            Form* w = startedRun(entry);
+            QVERIFY(w);
+            answers = complete(w);
+            QCOMPARE(startButton(w)->text(), Restart);
+        }
+        {
+            ProgramSession session;
+            sameDraws();
+            Form* w = atTheLastAnswer(entry, answers);
+            QVERIFY(w);
+            buttons = keyedButtons(w);
+        }
+        QVERIFY(buttons.size() >= 6);
+        const auto prepare = [&] { return atTheLastAnswer(entry, answers); };
+        for (const QString& button : buttons) {
+            const QString byMouse = pressInFreshWindow(prepare, button, Way::Mouse);
+            const QString byKey = pressInFreshWindow(prepare, button, Way::Key);
             QCOMPARE(button + '\n' + byKey, button + '\n' + byMouse);
         }
     }

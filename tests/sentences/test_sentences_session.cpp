@@ -4,7 +4,10 @@
 #include "tests/support/builtin_lesson.h"
 #include "tests/support/testsupport.h"
 
+#include <QHash>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,58 @@ const QStringList Hints{
     "lépcső, lift",
 };
 
+const QStringList Scenes{
+    "a table standing next to a door",
+    "a taxi under a large tree",
+    "a telephone on a bedside table between a bed and a wardrobe",
+    "a taxi rank in front of a railway station",
+    "a key hanging above a telephone",
+    "a tree behind a house",
+    "a lamp hanging above a long table",
+    "a briefcase under a table",
+    "a taxi in front of a hotel",
+    "a car park behind a hotel",
+    "a post office next to a hotel",
+    "a table in front of an open window",
+    "a framed picture next to an open window",
+    "a wardrobe between an open window and a door",
+    "a bridge behind a church by a river",
+    "a church beside a river",
+    "a staircase next to a lift door",
+};
+
+// What a screen reader says of a picture names the things of its sentence and where they are, as
+// the sentence does: its nouns in English, and its place word as English says it.
+const QHash<QString, QString> EnglishNouns{
+    {"asztal", "table"},
+    {"ajtó", "door"},
+    {"taxi", "taxi"},
+    {"fa", "tree"},
+    {"telefon", "telephone"},
+    {"ágy", "bed"},
+    {"szekrény", "wardrobe"},
+    {"taxiállomás", "taxi rank"},
+    {"pályaudvar", "railway station"},
+    {"kulcs", "key"},
+    {"ház", "house"},
+    {"lámpa", "lamp"},
+    {"táska", "briefcase"},
+    {"szálloda", "hotel"},
+    {"parkoló", "car park"},
+    {"posta", "post office"},
+    {"ablak", "window"},
+    {"kép", "picture"},
+    {"híd", "bridge"},
+    {"templom", "church"},
+    {"folyó", "river"},
+    {"lépcső", "staircase"},
+    {"lift", "lift"},
+};
+const QHash<QString, QStringList> EnglishPlaces{
+    {"mellett", {"next to", "beside"}}, {"alatt", {"under"}},  {"között", {"between"}},
+    {"előtt", {"in front of"}},         {"fölött", {"above"}}, {"mögött", {"behind"}},
+};
+
 // The r that draws this item among n.
 double drawOf(int item, int n) { return (item + 0.5) / n; }
 
@@ -85,10 +140,20 @@ private slots:
         QCOMPARE(record.picture.builtIn, QStringLiteral("scene-%1").arg(item + 2));
         QCOMPARE(record.answers, QStringList{Sentences[item]});
         QCOMPARE(record.nouns, Hints[item]);
-        QVERIFY(!record.description.isEmpty());
-        // The nouns are the sentence's.
-        for (const QString& noun : Hints[item].split(QStringLiteral(", ")))
+        const QString scene = record.description;
+        QCOMPARE(scene, Scenes[item]);
+        // The nouns are the sentence's, and the picture's description names them.
+        for (const QString& noun : Hints[item].split(QStringLiteral(", "))) {
             QVERIFY2(Sentences[item].contains(noun), qPrintable(noun));
+            QVERIFY2(scene.contains(EnglishNouns.value(noun, QStringLiteral("?"))), qPrintable(noun));
+        }
+        // It puts them where the sentence does, and nowhere else.
+        const QStringList words = Sentences[item].split(QLatin1Char(' '));
+        for (auto place = EnglishPlaces.cbegin(); place != EnglishPlaces.cend(); ++place) {
+            const bool said =
+                std::any_of(place->cbegin(), place->cend(), [&](const QString& e) { return scene.contains(e); });
+            QVERIFY2(said == words.contains(place.key()), qPrintable(place.key()));
+        }
     }
 
     void tidyThenCheck_data()

@@ -13,6 +13,7 @@
 #include "shell/stacking.h"
 #include "tests/support/testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -159,21 +160,27 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("disabledOwn");
         QTest::addColumn<QString>("enabledOther");
+        QTest::addColumn<QString>("description");  // what a screen reader says of the button
         QTest::newRow("1") << "Button1" << ExerciseWindow::h02d1 << " 1."
                            << "Command6"
-                           << "";
+                           << ""
+                           << "Make sentences according to the pictures";
         QTest::newRow("2a") << "Button2" << ExerciseWindow::h02d2 << " 2/a."
                             << "Command5"
-                            << "Command6";
+                            << "Command6"
+                            << "Verb conjugation, persons shown by pronoun";
         QTest::newRow("2b") << "AniPushButton1" << ExerciseWindow::h02d2 << " 2/b."
                             << "Command6"
-                            << "Command5";
+                            << "Command5"
+                            << "Verb conjugation, persons shown by picture";
         QTest::newRow("3") << "Button3" << ExerciseWindow::h02d3 << " 3."
                            << "Command10"
-                           << "";
+                           << ""
+                           << "Adverbs and postpositions of place";
         QTest::newRow("4") << "Button4" << ExerciseWindow::h02d4 << " 4."
                            << "Command9"
-                           << "";
+                           << ""
+                           << "Verbal and adverbial suffixes";
     }
     void menuButtonsOpenTheirExercise()
     {
@@ -182,9 +189,12 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, disabledOwn);
         QFETCH(QString, enabledOther);
+        QFETCH(QString, description);
         ProgramSession session;
         alap* menu = startToMenu();
-        menu->findChild<QPushButton*>(buttonName)->click();
+        auto* button = menu->findChild<QPushButton*>(buttonName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), description);
+        button->click();
         settle();
         QVERIFY(!forms::find(FormId::alap));
         Form* w = forms::find(target);

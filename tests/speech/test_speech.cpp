@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -869,6 +871,42 @@ private slots:
         speech.say(QStringLiteral("van"));
         QTest::qWait(50);
         QVERIFY(log.read([&] { return log.outputs.empty(); }));
+    }
+
+    // The synthesiser is installed when the library its own package installs is where the loader
+    // looks (libespeak-ng.so.1), whether or not the development package's link is there too.
+    void synthesiserFoundByItsRuntimeLibrary_data()
+    {
+        QTest::addColumn<QStringList>("files");  // in a folder of LD_LIBRARY_PATH
+        QTest::addColumn<bool>("available");
+        const QString runtime = QStringLiteral("libtessora-test-synthesiser.so.1");
+        const QString link = QStringLiteral("libtessora-test-synthesiser.so");
+        QTest::newRow("the runtime package alone") << QStringList{runtime} << true;
+        QTest::newRow("the development package too") << QStringList{runtime, link} << true;
+        QTest::newRow("the development link alone") << QStringList{link} << false;
+    }
+    void synthesiserFoundByItsRuntimeLibrary()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, available);
+        QTemporaryDir folder;
+        for (const QString& name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray searched = qgetenv("LD_LIBRARY_PATH");
+        qputenv("LD_LIBRARY_PATH", folder.path().toUtf8() + ':' + searched);
+        const auto restore = qScopeGuard([&] { qputenv("LD_LIBRARY_PATH", searched); });
+        ProgramSession session;
+        SoundLog log;
+        SystemSpeech speech(outputTo(log), QStringLiteral("tessora-test-synthesiser"), QStringLiteral("hu"),
+                            serverThere);
+        const InstalledSink installed(&speech);
+        QAction* item = itemOf(forms::show(ExerciseWindow::h02d4));
+        QCOMPARE(item->isEnabled(), available);
+        if (!available)
+            QCOMPARE(item->statusTip(), QStringLiteral("Reading aloud needs the speech synthesiser espeak-ng, which is "
+                                                       "not installed (Debian package libespeak-ng1)."));
     }
 
     // A sound device that the server cannot open is found when the item is ticked: it is
