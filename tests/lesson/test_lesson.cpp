@@ -517,6 +517,16 @@ private slots:
         QCOMPARE(sample.lesson->exercises.size(), 3u);
         for (const SentenceItem& item : std::get<Sentences>(exerciseOf(*sample.lesson, 0).content).items)
             QVERIFY(QFileInfo(item.picture.file).isAbsolute() && QFileInfo::exists(item.picture.file));
+
+        // The teachers' documentation's example, whose picture is the sample lesson's.
+        QFile documentation(QStringLiteral(TESSORA_LESSONS_DOC));
+        QVERIFY(documentation.open(QIODevice::ReadOnly));
+        const QByteArray text = documentation.readAll();
+        const qsizetype begin = text.indexOf("```toml\n") + 8;
+        const QByteArray example = text.mid(begin, text.indexOf("```", begin) - begin);
+        const Loaded documented = parse(example, QStringLiteral("lessons.md"), folder.path());
+        QVERIFY2(documented.lesson, qPrintable(problemsText(documented)));
+        QCOMPARE(documented.lesson->exercises.size(), 3u);
     }
 
     // Files that are broken every way the reader has met: each is refused with problems that name
