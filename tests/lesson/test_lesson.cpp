@@ -6,12 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace lesson;
 
@@ -110,6 +110,8 @@ private slots:
         QTest::newRow("unknown key, the closest suggested")
             << gapFill("captoin = \"x\"") << 6 << 1
             << "unknown key \"captoin\" in a gap-fill exercise; did you mean \"caption\"?";
+        QTest::newRow("unknown key, long") << gapFill(QByteArray(100000, 'k') + " = 1") << 6 << 1
+                                           << "unknown key \"" + QString(40, u'k') + "…\" in a gap-fill exercise";
         QTest::newRow("unknown key in an inline table") << gapFill({}, R"({ gap = "b", lok = "x" })") << 8 << 23
                                                         << "unknown key \"lok\" in a gap; did you mean \"look\"?";
         QTest::newRow("wrong type") << gapFill("solution = 5") << 6 << 12
@@ -177,6 +179,11 @@ private slots:
         QTest::newRow("menu keys of a conjugation exercise")
             << conjugation().replace("kind = \"conjugation\"", "kind = \"conjugation\"\ncaption = \"&2\"") << 4 << 11
             << "\"caption\" belongs to each [[exercise.variant]] of a conjugation exercise";
+        QTest::newRow("two variants that show the person alike")
+            << conjugation().replace("[[exercise.person]]",
+                                     "[[exercise.variant]]\ncaption = \"&2\"\nshows = \"pronoun\"\n"
+                                     "heading = \"H\"\n[[exercise.person]]")
+            << 10 << 9 << "the other variant shows the person this way too";
         QTest::newRow("two persons with one pronoun")
             << conjugation().replace("[[exercise.item]]",
                                      "[[exercise.person]]\npronoun = \"én\"\npicture = \"person-52\"\n"
