@@ -6,12 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace lesson;
 
@@ -110,6 +110,8 @@ private slots:
         QTest::newRow("unknown key, the closest suggested")
             << gapFill("captoin = \"x\"") << 6 << 1
             << "unknown key \"captoin\" in a gap-fill exercise; did you mean \"caption\"?";
+        QTest::newRow("unknown key, long") << gapFill(QByteArray(100000, 'k') + " = 1") << 6 << 1
+                                           << "unknown key \"" + QString(40, u'k') + "…\" in a gap-fill exercise";
         QTest::newRow("unknown key in an inline table") << gapFill({}, R"({ gap = "b", lok = "x" })") << 8 << 23
                                                         << "unknown key \"lok\" in a gap; did you mean \"look\"?";
         QTest::newRow("wrong type") << gapFill("solution = 5") << 6 << 12
@@ -177,6 +179,11 @@ private slots:
         QTest::newRow("menu keys of a conjugation exercise")
             << conjugation().replace("kind = \"conjugation\"", "kind = \"conjugation\"\ncaption = \"&2\"") << 4 << 11
             << "\"caption\" belongs to each [[exercise.variant]] of a conjugation exercise";
+        QTest::newRow("two variants that show the person alike")
+            << conjugation().replace("[[exercise.person]]",
+                                     "[[exercise.variant]]\ncaption = \"&2\"\nshows = \"pronoun\"\n"
+                                     "heading = \"H\"\n[[exercise.person]]")
+            << 10 << 9 << "the other variant shows the person this way too";
         QTest::newRow("two persons with one pronoun")
             << conjugation().replace("[[exercise.item]]",
                                      "[[exercise.person]]\npronoun = \"én\"\npicture = \"person-52\"\n"
@@ -517,6 +524,16 @@ private slots:
         QCOMPARE(sample.lesson->exercises.size(), 3u);
         for (const SentenceItem& item : std::get<Sentences>(exerciseOf(*sample.lesson, 0).content).items)
             QVERIFY(QFileInfo(item.picture.file).isAbsolute() && QFileInfo::exists(item.picture.file));
+
+        // The teachers' documentation's example, whose picture is the sample lesson's.
+        QFile documentation(QStringLiteral(TESSORA_LESSONS_DOC));
+        QVERIFY(documentation.open(QIODevice::ReadOnly));
+        const QByteArray text = documentation.readAll();
+        const qsizetype begin = text.indexOf("```toml\n") + 8;
+        const QByteArray example = text.mid(begin, text.indexOf("```", begin) - begin);
+        const Loaded documented = parse(example, QStringLiteral("lessons.md"), folder.path());
+        QVERIFY2(documented.lesson, qPrintable(problemsText(documented)));
+        QCOMPARE(documented.lesson->exercises.size(), 3u);
     }
 
     // Files that are broken every way the reader has met: each is refused with problems that name
