@@ -9,6 +9,7 @@
 namespace {
 
 // The designed texts' measures, in twips.
+constexpr int HeadingLeft = 120;
 constexpr int HeadingHeight = 375;
 constexpr int PieceHeight = 375;
 constexpr int GapHeight = 405;
@@ -107,14 +108,17 @@ std::vector<PlacedPart> placeText(const lesson::GapFill& text, const TextMeasure
 {
     std::vector<PlacedPart> placed;
     const bool positioned = text.positioned();
+    // A heading wider than the text's area wraps onto as many lines as it needs, the text below it.
+    const int headingWidth = std::min(wholePixels(measure.heading(text.heading) + 60), area.right - HeadingLeft);
+    const int headingLines = (measure.heading(text.heading) + 60 + headingWidth - 1) / headingWidth;
     placed.push_back({PlacedPart::Kind::Heading, text.heading, -1, nullptr,
                       positioned ? *text.headingAt
-                                 : TwipsRect{120, area.top, wholePixels(measure.heading(text.heading) + 60),
-                                             HeadingHeight},
+                                 : TwipsRect{HeadingLeft, area.top, headingWidth, HeadingHeight * headingLines},
                       Qt::AlignLeft});
     const bool marked = std::any_of(text.paragraphs.begin(), text.paragraphs.end(),
                                     [](const lesson::Paragraph& p) { return !p.mark.isEmpty(); });
-    Flow flow(measure, area, marked ? TextLeftAfterMarks : TextLeft, area.top + FirstLineBelowHeading);
+    Flow flow(measure, area, marked ? TextLeftAfterMarks : TextLeft,
+              area.top + FirstLineBelowHeading + HeadingHeight * (headingLines - 1));
     int gap = 0;
     for (const lesson::Paragraph& paragraph : text.paragraphs) {
         flow.startParagraph(&paragraph == &text.paragraphs.front());

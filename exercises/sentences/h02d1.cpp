@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The go-to row: exercises 1, 2/a, 2/b, 3 and 4.
@@ -94,6 +96,11 @@ h02d1::h02d1(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
         if (c.into == into<&h02d1::Label4>)
             c.caption = std::get<lesson::Sentences>(exercise_->content).heading;
     buildControls(this, client(), controls);
+    // A lesson's heading longer than the designed one wraps onto more lines, the variant note below it.
+    if (const int needed = Label4->heightForWidth(Label4->width()); needed > Label4->height()) {
+        Label4->resize(Label4->width(), needed);
+        Label5->move(Label5->x(), std::max(Label5->y(), Label4->geometry().bottom() + 1));
+    }
     Siguiente->hide();
     Plusd1->setAccessibleDescription(
         QStringLiteral("Practise with all %1 pictures").arg(std::get<lesson::Sentences>(exercise_->content).items.size()));

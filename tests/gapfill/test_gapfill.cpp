@@ -816,6 +816,20 @@ private slots:
         QCOMPARE(markB.rect.top - *std::next(tops.rbegin()), 600);
     }
 
+    // A heading wider than the area wraps, and the text starts below its last line.
+    void flowWrapsALongHeading()
+    {
+        using P = lesson::TextPart;
+        const lesson::GapFill text{.heading = QString(60, QLatin1Char('h')),
+                                   .paragraphs = {{.parts = {P{.text = QStringLiteral("one")}}}}};
+        const auto width = [](const QString& t) { return int(t.size()) * 120; };
+        const std::vector<PlacedPart> placed = placeText(text, {width, width}, {.right = 3000, .top = 600});
+        const TwipsRect heading = placed.front().rect;
+        QVERIFY(heading.left + heading.width <= 3000);
+        QVERIFY(heading.height >= 3 * 375);
+        QVERIFY(placed.back().rect.top >= heading.top + heading.height - 15);  // as the designed texts do
+    }
+
     // A teacher's text of a few lines in a real window: every control inside the window, Next and
     // Char below the text, and a longer text makes the window taller rather than run under them.
     void flowedTextFitsItsWindow_data()
