@@ -816,6 +816,53 @@ private slots:
         QCOMPARE(markB.rect.top - *std::next(tops.rbegin()), 600);
     }
 
+    // Two compound gaps in one text: each has a stem box of its own, judged with its own gap, put
+    // back by Start, and named for a screen reader by its gap.
+    void compoundGapsEachHaveTheirStem()
+    {
+        using P = lesson::TextPart;
+        auto exercise = std::make_shared<lesson::Exercise>();
+        exercise->content = lesson::GapFill{
+            .heading = QStringLiteral("Languages."),
+            .looks = {{QStringLiteral("gap"), Open, Solved, {}, {}}},
+            .paragraphs = {{.parts = {P{.text = QStringLiteral("Beszélsz")},
+                                      P{.kind = P::Kind::Gap, .answers = {QStringLiteral("ul")},
+                                        .stem = QStringLiteral("francia"), .word = QStringLiteral("franciául")},
+                                      P{.text = QStringLiteral("és")},
+                                      P{.kind = P::Kind::Gap, .answers = {QStringLiteral("ül")},
+                                        .stem = QStringLiteral("német"), .word = QStringLiteral("németül")},
+                                      P{.text = QStringLiteral("?")}}}}};
+        exercises::registerAll({{.window = ExerciseWindow::h02d3,
+                                 .make = [exercise] { return static_cast<Form*>(new Flowed(exercise)); },
+                                 .caption = "&5"}},
+                               {QStringLiteral("5. lecke:")});
+        {
+            ProgramSession session;
+            auto* w = static_cast<GapFillWindow*>(forms::show(ExerciseWindow::h02d3));
+            QVERIFY(w && activate(w));
+            AnswerBox* first = w->stemBoxOf(0);
+            AnswerBox* second = w->stemBoxOf(1);
+            QVERIFY(first && second && first != second);
+            QCOMPARE(first->text(), QStringLiteral("francia"));
+            QCOMPARE(second->accessibleName(), QStringLiteral("Stem before gap 2"));
+            click(w->frame.start);
+            first->setText(QStringLiteral("franciá"));
+            click(w->Text1[0]);
+            typeKeys(QStringLiteral("ul"));
+            pressKey(Qt::Key_Return);
+            QVERIFY(!w->Text1[0]->isEnabled());
+            // The second gap reads its own stem, not the first's.
+            QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+            typeKeys(QStringLiteral("ul"));
+            pressKey(Qt::Key_Return);
+            QVERIFY(w->Text1[1]->isEnabled());
+            second->setText(QStringLiteral("hello"));
+            click(w->frame.start);
+            QCOMPARE(second->text(), QStringLiteral("német"));
+        }
+        exercises::registerAll(Exercises, {QStringLiteral("2. lecke:")});
+    }
+
     // A heading wider than the area wraps, and the text starts below its last line.
     void flowWrapsALongHeading()
     {
