@@ -156,7 +156,7 @@
     <message>
         <source>3. Put in the right adverbs or postpositions.</source>
         <extracomment>Exercise 3&apos;s heading (one line of about 45 letters).</extracomment>
-        <translation>3. Setze das passende Adverb oder die Postposition ein.</translation>
+        <translation>3. Ergänze Adverbien oder Postpositionen.</translation>
     </message>
     <message>
         <source>The correct postposition is: </source>
@@ -933,7 +933,7 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <message>
         <source>For more information click here:</source>
         <extracomment>Beside the notepad picture that opens the information text (one line).</extracomment>
-        <translation>Mehr Informationen per Klick hier:</translation>
+        <translation>Weitere Informationen hier:</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -26,7 +26,7 @@
     <message>
         <source>1. Make sentences:</source>
         <extracomment>Exercise 1&apos;s heading (one line of about 25 letters).</extracomment>
-        <translation>1. Alkoss mondatokat:</translation>
+        <translation>1. Alkoss mondatot:</translation>
     </message>
     <message>
         <source>a table standing next to a door</source>
@@ -119,17 +119,17 @@
     <message>
         <source>2/a.  Put in the correct suffixes:</source>
         <extracomment>Exercise 2/a&apos;s heading as the window opens (one line of about 35 letters; two spaces after &quot;2/a.&quot;).</extracomment>
-        <translation>2/a.  Írd be a végződéseket:</translation>
+        <translation>2/a.  Írd be a helyes végződéseket:</translation>
     </message>
     <message>
         <source>2/a. Put in the correct suffixes:</source>
         <extracomment>Exercise 2/a&apos;s heading after a switch from 2/b in the window (one space after &quot;2/a.&quot;).</extracomment>
-        <translation>2/a. Írd be a végződéseket:</translation>
+        <translation>2/a. Írd be a helyes végződéseket:</translation>
     </message>
     <message>
         <source>2/b. Put in the correct suffixes:</source>
         <extracomment>Exercise 2/b&apos;s heading.</extracomment>
-        <translation>2/b. Írd be a végződéseket:</translation>
+        <translation>2/b. Írd be a helyes végződéseket:</translation>
     </message>
     <message>
         <source>First person singular</source>
