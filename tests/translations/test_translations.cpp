@@ -1,6 +1,7 @@
 // The translations shipped: each complete and in step with the texts marked in the sources, each
-// keeping the placeholders and access keys of its English; the built-in lesson's English texts all
-// marked; and the user's languages choosing the translation as Qt reads them.
+// keeping the placeholders and access keys of its English, its buttons named in the texts as they
+// are captioned, its language in the desktop entry and the metainfo; the built-in lesson's English
+// texts all marked and translated only for it; and the user's languages choosing the translation.
 #include "app/program.h"
 #include "exercises/builtintexts.h"
 #include "exercises/lesson/lessonfile.h"
@@ -217,6 +218,33 @@ private slots:
         QCOMPARE(exercises::lesson().title, lesson::builtIn()->title);
         registerLesson(std::make_shared<const lesson::Lesson>(*lesson::builtIn()));
         QCOMPARE(exercises::all().front().description, lesson::builtIn()->exercises.front().entry.description);
+    }
+
+    // The desktop's launchers and software centres show the program in each of its languages.
+    void theDesktopEntryAndTheMetainfoSpeakEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& l : language::translated())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void theDesktopEntryAndTheMetainfoSpeakEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFile entry(QStringLiteral(PACKAGING_DIR "/org.example.tessora.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString keys = QString::fromUtf8(entry.readAll());
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"})
+            QVERIFY2(keys.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)), key);
+        QFile metainfo(QStringLiteral(PACKAGING_DIR "/org.example.tessora.metainfo.xml"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&metainfo);
+        QSet<QString> translated;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement
+                && xml.attributes().value(QLatin1String("xml:lang")) == language)
+                translated << xml.name().toString();
+        QVERIFY2(translated.contains(QStringLiteral("summary")), "summary");
+        QVERIFY2(translated.contains(QStringLiteral("p")), "description");
     }
 
     // Where a text tells the learner to click a button, it names the button as it is captioned.
