@@ -23,23 +23,56 @@ constexpr const char* Texts[] = {
     //: Exercise 1's heading (one line of about 25 letters).
     QT_TRANSLATE_NOOP("BuiltInLesson", "1. Make sentences:"),
 
-    // What exercise 1's pictures show, for screen readers.
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a table standing next to a door"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a taxi under a large tree"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a telephone on a bedside table between a bed and a wardrobe"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a taxi rank in front of a railway station"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a key hanging above a telephone"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a tree behind a house"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a lamp hanging above a long table"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a briefcase under a table"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a taxi in front of a hotel"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a car park behind a hotel"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a post office next to a hotel"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a table in front of an open window"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a framed picture next to an open window"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a wardrobe between an open window and a door"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a bridge behind a church by a river"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a church beside a river"),
+    //: For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of
+    //: the sentence the learner makes about it.
     QT_TRANSLATE_NOOP("BuiltInLesson", "a staircase next to a lift door"),
 
     //: The menu's line beside the buttons of exercise 2/a and 2/b (one line of about 40 letters).
@@ -57,9 +90,11 @@ constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("BuiltInLesson", "2/a. Put in the correct suffixes:"),
     //: Exercise 2/b's heading.
     QT_TRANSLATE_NOOP("BuiltInLesson", "2/b. Put in the correct suffixes:"),
-    // What exercise 2/b's person pictures show, for screen readers.
+    //: For screen readers: the person a picture of exercise 2/b shows.
     QT_TRANSLATE_NOOP("BuiltInLesson", "First person singular"),
+    //: For screen readers: the person a picture of exercise 2/b shows.
     QT_TRANSLATE_NOOP("BuiltInLesson", "Second person singular"),
+    //: For screen readers: the person a picture of exercise 2/b shows.
     QT_TRANSLATE_NOOP("BuiltInLesson", "Third person singular"),
 
     //: The menu's two lines beside the button of exercise 3 (about 45 letters a line).

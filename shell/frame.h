@@ -42,8 +42,10 @@ struct FrameDesign {
     bool whiteButtons = false;
     enum class GotoLabelLook { Default, Transparent, Grey } gotoLabelLook = GotoLabelLook::Default;
     const char* optionsMenuName = "mnuOptions";
+    //: An item of the Options menu, ticked or not: the window stays above other programs' windows.
     const char* onTopCaption = QT_TRANSLATE_NOOP("ExerciseFrame", "On&Top");
     const char* aboutName = "mnuAbout";
+    //: An item of the Help menu: the about box.
     const char* aboutCaption = QT_TRANSLATE_NOOP("ExerciseFrame", "&About");
 };
 

@@ -11,7 +11,7 @@
     <message>
         <source>Make sentences according to the              pictures in  spoken and/or written form. </source>
         <extracomment>The menu&apos;s two lines beside the button of exercise 1 (about 45 letters a line).</extracomment>
-        <translation>Bilde Sätze zu den Bildern, mündlich und/oder schriftlich.</translation>
+        <translation>Bilde Sätze zu den Bildern, mündlich oder schriftlich.</translation>
     </message>
     <message>
         <source>(Adverbs of place: the most important postpositions.)</source>
@@ -30,70 +30,87 @@
     </message>
     <message>
         <source>a table standing next to a door</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Tisch, der neben einer Tür steht</translation>
     </message>
     <message>
         <source>a taxi under a large tree</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Taxi unter einem großen Baum</translation>
     </message>
     <message>
         <source>a telephone on a bedside table between a bed and a wardrobe</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Telefon auf einem Nachttisch zwischen einem Bett und einem Schrank</translation>
     </message>
     <message>
         <source>a taxi rank in front of a railway station</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Taxistand vor einem Bahnhof</translation>
     </message>
     <message>
         <source>a key hanging above a telephone</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Schlüssel, der über einem Telefon hängt</translation>
     </message>
     <message>
         <source>a tree behind a house</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Baum hinter einem Haus</translation>
     </message>
     <message>
         <source>a lamp hanging above a long table</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>eine Lampe, die über einem langen Tisch hängt</translation>
     </message>
     <message>
         <source>a briefcase under a table</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>eine Aktentasche unter einem Tisch</translation>
     </message>
     <message>
         <source>a taxi in front of a hotel</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Taxi vor einem Hotel</translation>
     </message>
     <message>
         <source>a car park behind a hotel</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Parkplatz hinter einem Hotel</translation>
     </message>
     <message>
         <source>a post office next to a hotel</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Postamt neben einem Hotel</translation>
     </message>
     <message>
         <source>a table in front of an open window</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Tisch vor einem offenen Fenster</translation>
     </message>
     <message>
         <source>a framed picture next to an open window</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein gerahmtes Bild neben einem offenen Fenster</translation>
     </message>
     <message>
         <source>a wardrobe between an open window and a door</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>ein Schrank zwischen einem offenen Fenster und einer Tür</translation>
     </message>
     <message>
         <source>a bridge behind a church by a river</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>eine Brücke hinter einer Kirche an einem Fluss</translation>
     </message>
     <message>
         <source>a church beside a river</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>eine Kirche an einem Fluss</translation>
     </message>
     <message>
         <source>a staircase next to a lift door</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>eine Treppe neben einer Aufzugstür</translation>
     </message>
     <message>
@@ -133,14 +150,17 @@
     </message>
     <message>
         <source>First person singular</source>
+        <extracomment>For screen readers: the person a picture of exercise 2/b shows.</extracomment>
         <translation>Erste Person Singular</translation>
     </message>
     <message>
         <source>Second person singular</source>
+        <extracomment>For screen readers: the person a picture of exercise 2/b shows.</extracomment>
         <translation>Zweite Person Singular</translation>
     </message>
     <message>
         <source>Third person singular</source>
+        <extracomment>For screen readers: the person a picture of exercise 2/b shows.</extracomment>
         <translation>Dritte Person Singular</translation>
     </message>
     <message>
@@ -253,30 +273,37 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <name>ExerciseFrame</name>
     <message>
         <source>&amp;Start</source>
+        <extracomment>Starts the exercise (a button about 10 letters wide).</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>Closes the exercise and goes back to the menu (a button about 10 letters wide).</extracomment>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
+        <extracomment>Shows the answer of the item or gap on show (a button about 10 letters wide).</extracomment>
         <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source>Go to exercise:</source>
+        <extracomment>Before the row of buttons that open the other exercises (&quot;1&quot;, &quot;2a&quot;, ...); about 15 letters.</extracomment>
         <translation>Zur Übung:</translation>
     </message>
     <message>
         <source>Cha&amp;r</source>
+        <extracomment>Shows and hides the legend of the keys that type the Hungarian letters (a button about 5 letters wide).</extracomment>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
         <source>So&amp;lution</source>
+        <extracomment>Shows the answer of the item or gap on show (a button about 10 letters wide).</extracomment>
         <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source>&amp;OnTop</source>
+        <extracomment>An item of the Options menu, ticked or not: the window stays above other programs&apos; windows.</extracomment>
         <translation>&amp;Immer oben</translation>
     </message>
     <message>
@@ -341,10 +368,12 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     </message>
     <message>
         <source>On&amp;Top</source>
+        <extracomment>An item of the Options menu, ticked or not: the window stays above other programs&apos; windows.</extracomment>
         <translation>Immer &amp;oben</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>An item of the Help menu: the about box.</extracomment>
         <translation>Ü&amp;ber</translation>
     </message>
 </context>
@@ -352,6 +381,7 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <name>GapFillWindow</name>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Checks the gap the learner is in; Enter presses it (a button about 10 letters wide).</extracomment>
         <translation>&amp;Weiter</translation>
     </message>
     <message>
@@ -785,7 +815,7 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <message>
         <source>Choose an exercise and click the icon</source>
         <extracomment>The menu&apos;s heading, above the exercises&apos; buttons.</extracomment>
-        <translation>Wähle eine Übung und klicke auf ihr Symbol</translation>
+        <translation>Wähle eine Übung, klicke ihr Symbol an</translation>
     </message>
     <message>
         <source>&amp;End</source>
@@ -822,14 +852,17 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <name>h02d1</name>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Checks the sentence typed; Enter presses it (a button about 12 letters wide).</extracomment>
         <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Example</source>
+        <extracomment>Shows an example: a picture and its sentence (a button about 12 letters wide).</extracomment>
         <translation>Be&amp;ispiel</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
+        <extracomment>Offers the extended variant, with every picture (a button about 7 letters wide).</extracomment>
         <translation>&amp;Plus</translation>
     </message>
     <message>
@@ -877,6 +910,7 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <name>h02d2</name>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Checks the verb form typed; Enter presses it (a button about 10 letters wide).</extracomment>
         <translation>&amp;Weiter</translation>
     </message>
     <message>
@@ -886,6 +920,7 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     </message>
     <message>
         <source>&amp;Plus</source>
+        <extracomment>Offers an extended variant (not shown in this exercise; a button about 7 letters wide).</extracomment>
         <translation>&amp;Plus</translation>
     </message>
     <message>
@@ -971,7 +1006,7 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <message>
         <source>Made in %1 by %2</source>
         <extracomment>The authorship line (two short lines): %1 is the year, %2 the maker&apos;s name.</extracomment>
-        <translation>%1 erstellt von %2</translation>
+        <translation>Erstellt %1 von %2</translation>
     </message>
     <message>
         <source>More information</source>

@@ -30,70 +30,87 @@
     </message>
     <message>
         <source>a table standing next to a door</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy ajtó, mellette egy asztal</translation>
     </message>
     <message>
         <source>a taxi under a large tree</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy nagy fa, alatta egy taxi</translation>
     </message>
     <message>
         <source>a telephone on a bedside table between a bed and a wardrobe</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy ágy és egy szekrény, köztük egy éjjeliszekrényen telefon</translation>
     </message>
     <message>
         <source>a taxi rank in front of a railway station</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy pályaudvar, előtte taxiállomás</translation>
     </message>
     <message>
         <source>a key hanging above a telephone</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy telefon, fölötte egy kulcs lóg</translation>
     </message>
     <message>
         <source>a tree behind a house</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy ház, mögötte egy fa</translation>
     </message>
     <message>
         <source>a lamp hanging above a long table</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy hosszú asztal, fölötte egy lámpa lóg</translation>
     </message>
     <message>
         <source>a briefcase under a table</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy asztal, alatta egy aktatáska</translation>
     </message>
     <message>
         <source>a taxi in front of a hotel</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy szálloda, előtte egy taxi</translation>
     </message>
     <message>
         <source>a car park behind a hotel</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy szálloda, mögötte egy parkoló</translation>
     </message>
     <message>
         <source>a post office next to a hotel</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy szálloda, mellette egy posta</translation>
     </message>
     <message>
         <source>a table in front of an open window</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy nyitott ablak, előtte egy asztal</translation>
     </message>
     <message>
         <source>a framed picture next to an open window</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy nyitott ablak, mellette egy bekeretezett kép</translation>
     </message>
     <message>
         <source>a wardrobe between an open window and a door</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy nyitott ablak és egy ajtó, köztük egy szekrény</translation>
     </message>
     <message>
         <source>a bridge behind a church by a river</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy templom a folyóparton, mögötte egy híd</translation>
     </message>
     <message>
         <source>a church beside a river</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy folyó, a partján egy templom</translation>
     </message>
     <message>
         <source>a staircase next to a lift door</source>
+        <extracomment>For screen readers: what a picture of exercise 1 shows; in Hungarian, without the words of the sentence the learner makes about it.</extracomment>
         <translation>egy liftajtó, mellette egy lépcső</translation>
     </message>
     <message>
@@ -133,14 +150,17 @@
     </message>
     <message>
         <source>First person singular</source>
+        <extracomment>For screen readers: the person a picture of exercise 2/b shows.</extracomment>
         <translation>Egyes szám első személy</translation>
     </message>
     <message>
         <source>Second person singular</source>
+        <extracomment>For screen readers: the person a picture of exercise 2/b shows.</extracomment>
         <translation>Egyes szám második személy</translation>
     </message>
     <message>
         <source>Third person singular</source>
+        <extracomment>For screen readers: the person a picture of exercise 2/b shows.</extracomment>
         <translation>Egyes szám harmadik személy</translation>
     </message>
     <message>
@@ -253,30 +273,37 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <name>ExerciseFrame</name>
     <message>
         <source>&amp;Start</source>
+        <extracomment>Starts the exercise (a button about 10 letters wide).</extracomment>
         <translation>&amp;Kezdés</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>Closes the exercise and goes back to the menu (a button about 10 letters wide).</extracomment>
         <translation>Be&amp;zárás</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
+        <extracomment>Shows the answer of the item or gap on show (a button about 10 letters wide).</extracomment>
         <translation>&amp;Megoldás</translation>
     </message>
     <message>
         <source>Go to exercise:</source>
+        <extracomment>Before the row of buttons that open the other exercises (&quot;1&quot;, &quot;2a&quot;, ...); about 15 letters.</extracomment>
         <translation>Feladatok:</translation>
     </message>
     <message>
         <source>Cha&amp;r</source>
+        <extracomment>Shows and hides the legend of the keys that type the Hungarian letters (a button about 5 letters wide).</extracomment>
         <translation>Be&amp;tűk</translation>
     </message>
     <message>
         <source>So&amp;lution</source>
+        <extracomment>Shows the answer of the item or gap on show (a button about 10 letters wide).</extracomment>
         <translation>&amp;Megoldás</translation>
     </message>
     <message>
         <source>&amp;OnTop</source>
+        <extracomment>An item of the Options menu, ticked or not: the window stays above other programs&apos; windows.</extracomment>
         <translation>&amp;Mindig felül</translation>
     </message>
     <message>
@@ -341,10 +368,12 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     </message>
     <message>
         <source>On&amp;Top</source>
+        <extracomment>An item of the Options menu, ticked or not: the window stays above other programs&apos; windows.</extracomment>
         <translation>Mindig &amp;felül</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>An item of the Help menu: the about box.</extracomment>
         <translation>&amp;Névjegy</translation>
     </message>
 </context>
@@ -352,6 +381,7 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <name>GapFillWindow</name>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Checks the gap the learner is in; Enter presses it (a button about 10 letters wide).</extracomment>
         <translation>T&amp;ovább</translation>
     </message>
     <message>
@@ -822,14 +852,17 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <name>h02d1</name>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Checks the sentence typed; Enter presses it (a button about 12 letters wide).</extracomment>
         <translation>T&amp;ovább</translation>
     </message>
     <message>
         <source>&amp;Example</source>
+        <extracomment>Shows an example: a picture and its sentence (a button about 12 letters wide).</extracomment>
         <translation>Pél&amp;da</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
+        <extracomment>Offers the extended variant, with every picture (a button about 7 letters wide).</extracomment>
         <translation>&amp;Plusz</translation>
     </message>
     <message>
@@ -877,6 +910,7 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <name>h02d2</name>
     <message>
         <source>&amp;Next</source>
+        <extracomment>Checks the verb form typed; Enter presses it (a button about 10 letters wide).</extracomment>
         <translation>T&amp;ovább</translation>
     </message>
     <message>
@@ -886,6 +920,7 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     </message>
     <message>
         <source>&amp;Plus</source>
+        <extracomment>Offers an extended variant (not shown in this exercise; a button about 7 letters wide).</extracomment>
         <translation>&amp;Plusz</translation>
     </message>
     <message>
@@ -971,7 +1006,7 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <message>
         <source>Made in %1 by %2</source>
         <extracomment>The authorship line (two short lines): %1 is the year, %2 the maker&apos;s name.</extracomment>
-        <translation>Készítette: %2, %1</translation>
+        <translation>Készítette (%1): %2</translation>
     </message>
     <message>
         <source>More information</source>

@@ -23,6 +23,7 @@ const GotoSlot GotoRow[] = {{"Command10", {6240, 0, 615, 495}},
 const FrameDesign Design{
     .start = {"Command1", QT_TRANSLATE_NOOP("ExerciseFrame", "&Start"), {0, 0, 1095, 495}},
     .close = {"Command3", QT_TRANSLATE_NOOP("ExerciseFrame", "&Close"), {1080, 0, 1095, 495}},
+    //: Shows the answer of the item or gap on show (a button about 10 letters wide).
     .solution = {"Command4", QT_TRANSLATE_NOOP("ExerciseFrame", "S&olution"), {2160, 0, 1095, 495}},
     .gotoLabel = {"Label4", QT_TRANSLATE_NOOP("ExerciseFrame", "Go to exercise:"), {4320, 120, 1935, 375}},
     .gotoButtons = GotoRow,
@@ -51,6 +52,7 @@ const ControlSpec Controls[] = {
      .mapsKeys = false, .into = into<&h02d2::Text1>},
     {.kind = K::AnswerBox, .name = "Text2", .rect = {5520, 3840, 735, 495}, .face = Face::MsSerif, .points = 12,
      .back = QColor(255, 255, 255), .fore = QColor(255, 0, 0), .into = into<&h02d2::Text2>},
+    //: Checks the verb form typed; Enter presses it (a button about 10 letters wide).
     {.kind = K::Button, .name = "Command2", .caption = QT_TRANSLATE_NOOP("h02d2", "&Next"), .rect = {3840, 4560, 1215, 495}, .into = into<&h02d2::Command2>},
     //: Beside the Plus button (not shown in this exercise); "Plus" is that button's caption.
     {.kind = K::Label, .name = "Label5",
@@ -58,6 +60,7 @@ const ControlSpec Controls[] = {
                                            "click the \"Plus\" button:"),
      .rect = {5160, 4320, 2895, 975}, .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered,
      .back = QColor(192, 255, 192), .into = into<&h02d2::Label5>},
+    //: Offers an extended variant (not shown in this exercise; a button about 7 letters wide).
     {.kind = K::Button, .name = "Command9", .caption = QT_TRANSLATE_NOOP("h02d2", "&Plus"), .rect = {8160, 4680, 855, 615}, .into = into<&h02d2::Command9>},
 };
 // clang-format on

@@ -105,6 +105,7 @@ void GapFillWindow::buildText()
     const TwipsRect next = content().nextAt.value_or(next_);
     rows.push_back({.kind = K::Button,
                     .name = "Command2",
+                    //: Checks the gap the learner is in; Enter presses it (a button about 10 letters wide).
                     .caption = tr("&Next"),
                     .rect = next,
                     .into = into<&GapFillWindow::Command2>});

@@ -23,15 +23,23 @@ const GotoSlot GotoRow[] = {{"Command6", {5640, 0, 735, 495}},
                             {"Command3", {7800, 0, 735, 495}},
                             {"Command4", {8520, 0, 735, 495}}};
 
+// The frame's captions, as every exercise window has them: the access keys differ in places.
 const FrameDesign Design{
+    //: Starts the exercise (a button about 10 letters wide).
     .start = {"Comenzar", QT_TRANSLATE_NOOP("ExerciseFrame", "&Start"), {0, 0, 1095, 495}},
+    //: Closes the exercise and goes back to the menu (a button about 10 letters wide).
     .close = {"Cerrar", QT_TRANSLATE_NOOP("ExerciseFrame", "&Close"), {1080, 0, 1095, 495}},
+    //: Shows the answer of the item or gap on show (a button about 10 letters wide).
     .solution = {"Soluci\u00f3n", QT_TRANSLATE_NOOP("ExerciseFrame", "So&lution"), {2160, 0, 1095, 495}},
+    //: Before the row of buttons that open the other exercises ("1", "2a", ...); about 15 letters.
     .gotoLabel = {"Label3", QT_TRANSLATE_NOOP("ExerciseFrame", "Go to exercise:"), {3840, 120, 1815, 375}},
     .gotoButtons = GotoRow,
+    //: Shows and hides the legend of the keys that type the Hungarian letters (a button about 5
+    //: letters wide).
     .charButton = {"Command5", QT_TRANSLATE_NOOP("ExerciseFrame", "Cha&r"), {240, 4920, 735, 495}},
     .legend = {"Label6", "", {240, 5400, 8895, 375}},
     .optionsMenuName = "mnuOpciones",
+    //: An item of the Options menu, ticked or not: the window stays above other programs' windows.
     .onTopCaption = QT_TRANSLATE_NOOP("ExerciseFrame", "&OnTop"),
     .aboutName = "mnuabout",
 };
@@ -43,11 +51,13 @@ using K = ControlSpec::Kind;
 // (Enter there still presses the default button).
 // clang-format off
 const ControlSpec Controls[] = {
+    //: Checks the sentence typed; Enter presses it (a button about 12 letters wide).
     {.kind = K::Button, .name = "Siguiente", .caption = QT_TRANSLATE_NOOP("h02d1", "&Next"), .rect = {7320, 2400, 1335, 495},
      .into = into<&h02d1::Siguiente>},
+    //: Shows an example: a picture and its sentence (a button about 12 letters wide).
     {.kind = K::Button, .name = "Modelo", .caption = QT_TRANSLATE_NOOP("h02d1", "&Example"), .rect = {7320, 1800, 1335, 495},
      .into = into<&h02d1::Modelo>},
-    // Offers the extended variant, with every picture.
+    //: Offers the extended variant, with every picture (a button about 7 letters wide).
     {.kind = K::Button, .name = "Plusd1", .caption = QT_TRANSLATE_NOOP("h02d1", "&Plus"), .rect = {7800, 4680, 855, 615},
      .into = into<&h02d1::Plusd1>},
     {.kind = K::Label, .name = "Label1", .rect = {600, 4200, 8055, 375}, .points = 12, .look = LabelLook::Bordered,

@@ -25,7 +25,7 @@ LANGUAGES = {
     },
     "de": {
         "splash": "  Über Tessora!",
-        "menu": [("Wähle eine Übung und klicke auf ihr Symbol", "label"), ("Ende", "push button"),
+        "menu": [("Wähle eine Übung, klicke ihr Symbol an", "label"), ("Ende", "push button"),
                  ("Übung 3", "push button")],
         "exercise": [("Start", "push button"), ("Schließen", "push button"), ("Tasten", "push button"),
                      ("3. Ergänze Adverbien oder Postpositionen.", "label")],
