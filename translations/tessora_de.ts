@@ -439,11 +439,11 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <message>
         <source>the %1 letters</source>
         <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a place (&quot;3rd&quot;).</extracomment>
-        <translation>der %1 Buchstabe</translation>
+        <translation>die Buchstaben an %1 Stelle</translation>
     </message>
     <message>
         <source>the %1 letter</source>
-        <translation>der %1 Buchstabe</translation>
+        <translation>der Buchstabe an %1 Stelle</translation>
     </message>
     <message>
         <source>%1 (the %2 key)</source>
@@ -558,17 +558,17 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <message>
         <source>Only spaces and the full stop are wrong: %1</source>
         <extracomment>%1 says where, one place after another (&quot;there should be no space at the end&quot;).</extracomment>
-        <translation>Nur die Leerzeichen und der Punkt sind falsch: %1</translation>
+        <translation>Nur die Leerzeichen und der Punkt sind falsch – %1</translation>
     </message>
     <message>
         <source>Only the spacing is wrong: %1</source>
         <extracomment>%1 says where, one place after another (&quot;there should be no space at the end&quot;).</extracomment>
-        <translation>Nur die Leerzeichen sind falsch: %1</translation>
+        <translation>Nur die Leerzeichen sind falsch – %1</translation>
     </message>
     <message>
         <source>Only the full stop is wrong: %1</source>
         <extracomment>%1 says where (&quot;there should be no full stop at the end&quot;).</extracomment>
-        <translation>Nur der Punkt ist falsch: %1</translation>
+        <translation>Nur der Punkt ist falsch – %1</translation>
     </message>
     <message>
         <source>a back vowel (a, á, o, ó, u, ú)</source>
@@ -654,27 +654,27 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     <message>
         <source>Only capital and small letters are wrong: %1</source>
         <extracomment>%1 says which letters should be what (&quot;the 1st letter should be a capital&quot;).</extracomment>
-        <translation>Nur die Groß- und Kleinschreibung ist falsch: %1</translation>
+        <translation>Nur die Groß- und Kleinschreibung ist falsch – %1</translation>
     </message>
     <message>
         <source>A long or short vowel: %1</source>
         <extracomment>A vowel typed short for long or long for short (e for é, ő for ö); %1 says which letter should be what.</extracomment>
-        <translation>Langer oder kurzer Vokal: %1</translation>
+        <translation>Langer oder kurzer Vokal – %1</translation>
     </message>
     <message>
         <source>Dots over a vowel: %1</source>
         <extracomment>A vowel typed without its dots or with them where none belong (o for ö); %1 says which letter should be what.</extracomment>
-        <translation>Punkte über einem Vokal: %1</translation>
+        <translation>Punkte über einem Vokal – %1</translation>
     </message>
     <message>
         <source>An accent: %1</source>
         <extracomment>A vowel with the wrong accent (ô for ő); %1 says which letter should be what.</extracomment>
-        <translation>Ein Akzent: %1</translation>
+        <translation>Ein Akzent – %1</translation>
     </message>
     <message>
         <source>Single or double consonant: %1</source>
         <extracomment>%1 says which letters should be what (&quot;the 3rd letter, l, should be double (ll)&quot;).</extracomment>
-        <translation>Einfacher oder doppelter Konsonant: %1</translation>
+        <translation>Einfacher oder doppelter Konsonant – %1</translation>
     </message>
     <message>
         <source>A letter is missing at the start</source>

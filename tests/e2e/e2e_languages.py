@@ -33,7 +33,7 @@ LANGUAGES = {
         "explain": "f",
         "gap": "Lücke 1 von 12",
         "wrong": "Leider falsch. Versuch es noch einmal. Achte auch auf die Rechtschreibung.",
-        "explained": "Langer oder kurzer Vokal: der 2. Buchstabe sollte ein e ohne Akzent sein.",
+        "explained": "Langer oder kurzer Vokal – der Buchstabe an 2. Stelle sollte ein e ohne Akzent sein.",
     },
 }
 
