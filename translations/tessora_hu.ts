@@ -746,7 +746,7 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <message>
         <source>Speaks each right answer and each solution in Hungarian; %1 says the last one again.</source>
         <extracomment>The status tip of the Read aloud item; %1 is the key that repeats (&quot;F5&quot;).</extracomment>
-        <translation>Magyarul felolvas minden helyes választ és megoldást; az utolsót ismétli: %1.</translation>
+        <translation>Magyarul felolvas minden helyes választ és megoldást; ismétlés: %1.</translation>
     </message>
     <message>
         <source>&amp;Read aloud</source>
@@ -977,7 +977,7 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     <message>
         <source>This program is the first, trial version of one component of a larger multimedia package that is being developed on the basis of the course book &quot;Tessora-tankönyv&quot;. The book is a textbook of Hungarian for foreigners, written by Dóra Szélkiss and Bence Hajnalvári and published by Kőhíd Kiadó, Budapest, in 1993-1995.</source>
         <extracomment>The first paragraph of the information text: the names of the book, its authors and its publisher stay as they are.</extracomment>
-        <translation>Ez a program egy nagyobb multimédiás csomag egyik részének első, kísérleti változata; a csomag a „Tessora-tankönyv” alapján készül. A könyv külföldieknek szóló magyar nyelvkönyv, szerzői Szélkiss Dóra és Hajnalvári Bence, kiadója a budapesti Kőhíd Kiadó (1993–1995).</translation>
+        <translation>Ez a program egy nagyobb multimédiás csomag egyik részének első próbaváltozata; a csomag a „Tessora-tankönyv” alapján készül. A könyv külföldieknek szóló magyar nyelvkönyv, szerzői Szélkiss Dóra és Hajnalvári Bence, kiadója a budapesti Kőhíd Kiadó (1993–1995).</translation>
     </message>
     <message>
         <source>The program is free. It can be downloaded from the web site of %1 (%2), and it may be copied and passed on freely, provided that it is passed on unchanged and free of charge. It is an ordinary desktop application, started like any other program on your computer.</source>
