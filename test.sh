@@ -29,4 +29,4 @@ deb=build/test/tessora_${version}_$(dpkg --print-architecture).deb
 (cd build/test && cpack -G DEB >/dev/null)
 # Any tag at all, down to the pedantic ones, fails (none is justified today; see the README).
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
-/usr/bin/python3 tests/e2e/e2e_installed.py "$PWD/$deb" "$version"
+LANGUAGE=en /usr/bin/python3 tests/e2e/e2e_installed.py "$PWD/$deb" "$version"

@@ -1,9 +1,12 @@
 #include "app/commandline.h"
 
 #include "exercises/lesson/lessonfile.h"
+#include "translations/language.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,7 +96,8 @@ QString valueAfterEquals(const QStringList& arguments)
         if (equals < 0)
             ++i;  // its value, whatever it looks like
         else if (!listed(qtOptionsWithValueAfterEquals, name))
-            return QStringLiteral("Qt takes the value of '-%1' after a space: '-%1 %2'.")
+            //: %1 is the name of one of Qt's options, %2 the value given after '='.
+            return QCoreApplication::translate("CommandLine", "Qt takes the value of '-%1' after a space: '-%1 %2'.")
                 .arg(name, option.mid(equals + 1));
     }
     return QString();
@@ -101,50 +105,82 @@ QString valueAfterEquals(const QStringList& arguments)
 
 }
 
-CommandLine::CommandLine(const QStringList& arguments)
+namespace {
+
+struct Parsed {
+    CommandLine::Action action = CommandLine::Action::Run;
+    QStringList files;
+    QString error;
+};
+
+// Declares the options and reads the arguments with them; the parser's texts and the errors are
+// in the language installed at the time.
+Parsed parse(QCommandLineParser& parser, const QStringList& arguments)
 {
+    using Action = CommandLine::Action;
     // Qt's options are written with one dash: -platform is one option, not -p -l -a ...
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.setApplicationDescription(
-        QStringLiteral("Drill exercises for learners of Hungarian: the lesson file FILE, or without one\n"
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    //: The start of --help; FILE is the name of the argument, as in the usage line.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Drill exercises for learners of Hungarian: the lesson file FILE, or without one\n"
                        "the built-in lesson 2.\n"
                        "Qt's own options, such as -platform and -style, are accepted too."));
-    parser_.addOption(
-        QCommandLineOption({QStringLiteral("h"), helpName}, QStringLiteral("Shows this help and exits.")));
-    parser_.addOption(
-        QCommandLineOption({QStringLiteral("v"), versionName}, QStringLiteral("Shows the version and exits.")));
-    parser_.addOption(QCommandLineOption(
-        checkName, QStringLiteral("Checks the lesson files given and reports every problem as FILE:LINE:COL: "
-                                  "error: MESSAGE on standard error; exits with 1 when there is one.")));
-    parser_.addOption(
-        QCommandLineOption(exportName, QStringLiteral("Prints the built-in lesson as a lesson file and exits.")));
-    parser_.addPositionalArgument(QStringLiteral("FILE"),
-                                  QStringLiteral("A lesson file to open; with a copy running, that copy opens it."),
-                                  QStringLiteral("[FILE]"));
-    acceptQtOptions(parser_);
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), helpName},
+                                        QCoreApplication::translate("CommandLine", "Shows this help and exits.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), versionName},
+                                        QCoreApplication::translate("CommandLine", "Shows the version and exits.")));
+    //: --help on --check; FILE:LINE:COL: error: MESSAGE is the form of its lines and stays as it is.
+    parser.addOption(QCommandLineOption(
+        checkName,
+        QCoreApplication::translate("CommandLine", "Checks the lesson files given and reports every problem as "
+                                                   "FILE:LINE:COL: error: MESSAGE on standard error; exits with 1 when "
+                                                   "there is one.")));
+    parser.addOption(QCommandLineOption(
+        exportName,
+        QCoreApplication::translate("CommandLine", "Prints the built-in lesson as a lesson file and exits.")));
+    //: --help on the argument FILE.
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "A lesson file to open; with a copy running, that copy opens it."),
+        QStringLiteral("[FILE]"));
+    acceptQtOptions(parser);
 
-    const QStringList positional = parser_.parse(arguments) ? parser_.positionalArguments() : QStringList();
-    if (!parser_.errorText().isEmpty())
-        error_ = parser_.errorText();
+    Parsed parsed;
+    const QStringList positional = parser.parse(arguments) ? parser.positionalArguments() : QStringList();
+    if (!parser.errorText().isEmpty())
+        parsed.error = parser.errorText();
     else if (const QString wrong = valueAfterEquals(arguments); !wrong.isEmpty())
-        error_ = wrong;
-    else if (parser_.isSet(checkName) && parser_.isSet(exportName))
-        error_ = QStringLiteral("--check and --export-lesson cannot be given together.");
-    else if (parser_.isSet(checkName) && positional.isEmpty())
-        error_ = QStringLiteral("--check needs the lesson files to check.");
-    else if (!parser_.isSet(checkName) && positional.size() > (parser_.isSet(exportName) ? 0 : 1))
-        error_ = QStringLiteral("Unexpected argument '%1'.").arg(positional.last());
-    files_ = positional;
-    if (!error_.isEmpty())
-        action_ = Action::Refuse;
-    else if (parser_.isSet(helpName))
-        action_ = Action::Help;
-    else if (parser_.isSet(versionName))
-        action_ = Action::Version;
-    else if (parser_.isSet(checkName))
-        action_ = Action::Check;
-    else if (parser_.isSet(exportName))
-        action_ = Action::Export;
+        parsed.error = wrong;
+    else if (parser.isSet(checkName) && parser.isSet(exportName))
+        parsed.error =
+            QCoreApplication::translate("CommandLine", "--check and --export-lesson cannot be given together.");
+    else if (parser.isSet(checkName) && positional.isEmpty())
+        parsed.error = QCoreApplication::translate("CommandLine", "--check needs the lesson files to check.");
+    else if (!parser.isSet(checkName) && positional.size() > (parser.isSet(exportName) ? 0 : 1))
+        //: %1 is the argument as given.
+        parsed.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(positional.last());
+    parsed.files = positional;
+    if (!parsed.error.isEmpty())
+        parsed.action = Action::Refuse;
+    else if (parser.isSet(helpName))
+        parsed.action = Action::Help;
+    else if (parser.isSet(versionName))
+        parsed.action = Action::Version;
+    else if (parser.isSet(checkName))
+        parsed.action = Action::Check;
+    else if (parser.isSet(exportName))
+        parsed.action = Action::Export;
+    return parsed;
+}
+
+}
+
+CommandLine::CommandLine(const QStringList& arguments) : arguments_(arguments)
+{
+    QCommandLineParser parser;
+    const Parsed parsed = parse(parser, arguments);
+    action_ = parsed.action;
+    files_ = parsed.files;
 }
 
 QString CommandLine::text() const
@@ -155,14 +191,18 @@ QString CommandLine::text() const
     case Action::Check:
     case Action::Export:
         return QString();
-    case Action::Help:
-        return parser_.helpText();
     case Action::Version:
         return name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+    case Action::Help:
     case Action::Refuse:
         break;
     }
-    return name + QStringLiteral(": ") + error_ + QStringLiteral("\n\n") + parser_.helpText();
+    // Read again, so that the help and the error come in the language installed since.
+    QCommandLineParser parser;
+    const Parsed parsed = parse(parser, arguments_);
+    if (action_ == Action::Help)
+        return parser.helpText();
+    return name + QStringLiteral(": ") + parsed.error + QStringLiteral("\n\n") + parser.helpText();
 }
 
 std::optional<int> commandLineExit(const CommandLine& line, int argc, char* argv[])
@@ -184,6 +224,7 @@ std::optional<int> commandLineExit(const CommandLine& line, int argc, char* argv
     }
     // Needs no display; the help names the program as it was started.
     const QCoreApplication core(argc, argv);
+    language::install(QLocale::system().uiLanguages());
     const bool refused = line.action() == CommandLine::Action::Refuse;
     std::fputs(line.text().toLocal8Bit().constData(), refused ? stderr : stdout);
     return refused ? 2 : 0;

@@ -1,7 +1,6 @@
 #pragma once
 // The command line: a lesson file to open, --check, --export-lesson, --help, --version and Qt's
 // own options (-platform, -style, ...); anything else is refused, before any window system is needed.
-#include <QCommandLineParser>
 #include <QStringList>
 
 #include <optional>
@@ -14,14 +13,14 @@ public:
     Action action() const { return action_; }
     // The lesson file to open (Run), or the files to check (Check), as given.
     const QStringList& files() const { return files_; }
-    // The help or the version for standard output, or the error and the usage for standard error.
+    // The help or the version for standard output, or the error and the usage for standard error,
+    // in the language installed at the time.
     QString text() const;
 
 private:
-    QCommandLineParser parser_;
+    QStringList arguments_;
     Action action_ = Action::Run;
     QStringList files_;
-    QString error_;
 };
 
 // Does what a command line that needs no window asks for (help, version, a refusal, checking

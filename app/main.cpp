@@ -3,11 +3,13 @@
 #include "app/program.h"
 #include "app/singleinstance.h"
 #include "speech/systemspeech.h"
+#include "translations/language.h"
 
 #include "exercises/lesson/lessonfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcessEnvironment>
 
 #include <cstdio>
@@ -37,6 +39,8 @@ int main(int argc, char* argv[])
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     preparePlatform(argc, argv);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    // Before any window or message is made: the interface in the user's language.
+    language::install(QLocale::system().uiLanguages());
     std::shared_ptr<const lesson::Lesson> lesson = lesson::builtIn();
     if (!lessonFile.isEmpty() && !(lesson = readLessonFile(lessonFile)))
         return 1;

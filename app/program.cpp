@@ -45,10 +45,12 @@ std::shared_ptr<const lesson::Lesson> readLessonFile(const QString& path, QWidge
     for (std::size_t i = 0; i < loaded.problems.size() && i < Shown; ++i)
         lines << loaded.problems[i].text();
     if (loaded.problems.size() > Shown)
-        lines << QStringLiteral("... and %1 more.").arg(loaded.problems.size() - Shown);
+        //: The last line of the list of a lesson file's problems; %1 is how many more it has.
+        lines << QCoreApplication::translate("Program", "... and %1 more.").arg(loaded.problems.size() - Shown);
+    //: Above the list of the problems found in a lesson file (one a line).
     feedback::message(parent,
-                      QStringLiteral("The lesson file cannot be opened:") + QStringLiteral("\n\n") +
-                          lines.join(QLatin1Char('\n')),
+                      QCoreApplication::translate("Program", "The lesson file cannot be opened:")
+                          + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')),
                       QStringLiteral("Tessora!"), MessageIcon::Stop);
     return nullptr;
 }

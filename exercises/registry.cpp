@@ -1,5 +1,6 @@
 #include "exercises/registry.h"
 
+#include "exercises/builtintexts.h"
 #include "exercises/conjugation/h02d2.h"
 #include "exercises/lesson/lessonfile.h"
 #include "exercises/postpositions/h02d3.h"
@@ -76,6 +77,10 @@ std::vector<ExerciseEntry> exerciseEntries(std::shared_ptr<const lesson::Lesson>
 
 void registerLesson(std::shared_ptr<const lesson::Lesson> lesson)
 {
+    // The built-in lesson's English texts come in the interface's language; a lesson file's
+    // texts are its teacher's.
+    if (lesson == lesson::builtIn())
+        lesson = inInterfaceLanguage(*lesson);
     exercises::registerAll(exerciseEntries(lesson), {lesson->title, lesson->howTo});
     registered = std::move(lesson);
 }

@@ -17,9 +17,10 @@ inline constexpr FormId h02d4 = exerciseFormId(3);
 
 // The lesson's exercises as the table's entries, one a menu button, each with its window.
 std::vector<ExerciseEntry> exerciseEntries(std::shared_ptr<const lesson::Lesson> lesson);
-// Registers the lesson's exercises and their windows, replacing those registered before.
+// Registers the lesson's exercises and their windows, replacing those registered before; the
+// built-in lesson with its English texts in the interface's language.
 void registerLesson(std::shared_ptr<const lesson::Lesson> lesson);
 // Registers the built-in lesson.
 void registerExercises();
-// The lesson registered last.
+// The lesson registered last, as its windows show it.
 std::shared_ptr<const lesson::Lesson> registeredLesson();

@@ -2,6 +2,8 @@
 
 #include "input/hungarian_keys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -374,22 +376,37 @@ int distance(const QString& x, const QString& y)
 
 // --- the words said -------------------------------------------------------------------------
 
+// Every piece is a whole phrase for the translators, put together as the English reads; a
+// learner's text goes in with one arg() of all the values, which reads no placeholder in it.
+struct Mistakes {
+    Q_DECLARE_TR_FUNCTIONS(Mistakes)
+};
+
 QString ordinal(int n)
 {
     const int lastTwo = n % 100, last = n % 10;
-    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
-                         : last == 1                    ? "st"
-                         : last == 2                    ? "nd"
-                         : last == 3                    ? "rd"
-                                                        : "th";
-    return QString::number(n) + QLatin1String(suffix);
+    //: An ordinal number (11th, 12th, 13th, 4th, ...); many languages write all four forms alike ("%1.").
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return Mistakes::tr("%1th").arg(n);
+    //: An ordinal number (1st, 21st, ...).
+    if (last == 1)
+        return Mistakes::tr("%1st").arg(n);
+    //: An ordinal number (2nd, 22nd, ...).
+    if (last == 2)
+        return Mistakes::tr("%1nd").arg(n);
+    //: An ordinal number (3rd, 23rd, ...).
+    if (last == 3)
+        return Mistakes::tr("%1rd").arg(n);
+    return Mistakes::tr("%1th").arg(n);
 }
 
 QString joinedList(const QStringList& items)
 {
     if (items.size() < 2)
         return items.value(0);
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    //: The end of a list of letters' places, as in "the 2nd, 4th and 6th letters": %1 is the list
+    //: but its last item, joined with commas, %2 the last.
+    return Mistakes::tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 // "the 3rd letter", "the 2nd and 4th letters", "the 1st to 5th letters"; positions from 0, in order.
@@ -401,15 +418,18 @@ QString letters(const QList<int>& positions)
         while (end < positions.size() && positions[end] == positions[end - 1] + 1)
             ++end;
         if (end - i >= 3) {
-            names << QStringLiteral("%1 to %2").arg(ordinal(positions[i] + 1), ordinal(positions[end - 1] + 1));
+            //: A run of letters' places, as in "the 1st to 5th letters".
+            names << Mistakes::tr("%1 to %2").arg(ordinal(positions[i] + 1), ordinal(positions[end - 1] + 1));
         } else {
             for (qsizetype k = i; k < end; ++k)
                 names << ordinal(positions[k] + 1);
         }
         i = end;
     }
-    const bool many = positions.size() > 1;
-    return QStringLiteral("the %1 letter%2").arg(joinedList(names), many ? QStringLiteral("s") : QString());
+    //: Where a mistake is in the word typed, as the subject of what is said of it ("... should be
+    //: ..."); %1 is a place ("3rd").
+    return positions.size() > 1 ? Mistakes::tr("the %1 letters").arg(joinedList(names))
+                                : Mistakes::tr("the %1 letter").arg(joinedList(names));
 }
 
 // The letters a run covers: "the 4th letter", "the 3rd and 4th letters", "the 3rd to 5th letters".
@@ -426,11 +446,16 @@ QString lettersOfRun(int at, int n)
 QString letterToType(QChar letter)
 {
     const QChar small = letter.toLower();
-    if (const QChar key = keyOfLetter(small); !key.isNull())
-        return QStringLiteral("%1 (%2the %3 key)")
-            .arg(QString(letter), letter == small ? QString() : QStringLiteral("Shift and "), QString(key));
+    if (const QChar key = keyOfLetter(small); !key.isNull()) {
+        //: A Hungarian letter (%1) and the key of an English keyboard that types it (%2).
+        if (letter == small)
+            return Mistakes::tr("%1 (the %2 key)").arg(QString(letter), QString(key));
+        //: A Hungarian capital (%1) and the key that types it with Shift (%2).
+        return Mistakes::tr("%1 (Shift and the %2 key)").arg(QString(letter), QString(key));
+    }
+    //: A letter without an accent, as in "the 2nd letter should be a plain e".
     if (letter.unicode() < 128 && letter.isLetter())
-        return QStringLiteral("a plain %1").arg(letter);
+        return Mistakes::tr("a plain %1").arg(letter);
     return QString(letter);
 }
 
@@ -448,9 +473,13 @@ template <class Group, class Say> QString placesSaid(const QList<SlipPlace>& pla
     for (const QList<SlipPlace>& group : groups.mid(0, Said))
         parts << say(group);
     QString said = parts.join(QStringLiteral("; "));
-    if (groups.size() > Said)
-        said += QStringLiteral("; and %1 more").arg(groups.size() - Said)
-                + (groups.size() - Said == 1 ? QStringLiteral(" place") : QStringLiteral(" places"));
+    const qsizetype more = groups.size() - Said;
+    //: After the first three places of a mistake: one more place.
+    if (more == 1)
+        said += Mistakes::tr("; and %1 more place").arg(more);
+    //: After the first three places of a mistake: %1 more places (2 or more).
+    else if (more > 1)
+        said += Mistakes::tr("; and %1 more places").arg(more);
     return said;
 }
 
@@ -469,36 +498,66 @@ QString wordAround(const QString& text, int at)
     qsizetype to = text.indexOf(QLatin1Char(' '), at);
     if (to < 0)
         to = text.size();
-    return QStringLiteral("\u201c%1\u201d").arg(text.mid(from, to - from));
+    //: A word the learner typed, quoted.
+    return Mistakes::tr("“%1”").arg(text.mid(from, to - from));
+}
+
+// Where a space or a full stop is wrong in a word.
+QString placeInWord(const SlipPlace& p, int size)
+{
+    //: Where a space or a full stop is wrong in a word, as in "there should be no space at the end".
+    if (p.at == size - p.count)
+        return Mistakes::tr("at the end");
+    //: Where a space or a full stop is wrong in a word.
+    if (p.at == 0)
+        return Mistakes::tr("at the start");
+    //: Where a space or a full stop is wrong in a word; %1 is a place ("2nd").
+    return Mistakes::tr("after the %1 letter").arg(ordinal(p.at));
 }
 
 QString spacingPlaceInWord(const SlipPlace& p, int size)
 {
-    const QString where = p.at == size - p.count ? QStringLiteral("at the end")
-                          : p.at == 0            ? QStringLiteral("at the start")
-                                                 : QStringLiteral("after the %1 letter").arg(ordinal(p.at));
+    const QString where = placeInWord(p, size);
     const bool space = p.letter == QLatin1Char(' ');
+    //: %1 says where: "at the end", "after the 2nd letter".
+    if (p.count > 0 && space)
+        return Mistakes::tr("there should be no space %1").arg(where);
+    //: %1 says where: "at the end", "after the 2nd letter".
     if (p.count > 0)
-        return QStringLiteral("there should be no %1 %2").arg(space ? "space" : "full stop", where);
-    return QStringLiteral("a %1 is missing %2").arg(space ? "space" : "full stop", where);
+        return Mistakes::tr("there should be no full stop %1").arg(where);
+    //: %1 says where: "at the end", "after the 2nd letter".
+    if (space)
+        return Mistakes::tr("a space is missing %1").arg(where);
+    //: %1 says where: "at the end", "after the 2nd letter".
+    return Mistakes::tr("a full stop is missing %1").arg(where);
 }
 
 QString spacingPlaceInSentence(const SlipPlace& p, const QString& text)
 {
     const bool space = p.letter == QLatin1Char(' ');
     if (p.count > 0 && p.at == text.size() - 1)
-        return QStringLiteral("there should be no %1 at the end").arg(space ? "space" : "full stop");
+        return space ? Mistakes::tr("there should be no space at the end")
+                     : Mistakes::tr("there should be no full stop at the end");
     if (p.count == 0 && p.at == text.size())
-        return QStringLiteral("the %1 at the end is missing").arg(space ? "space" : "full stop");
+        return space ? Mistakes::tr("the space at the end is missing")
+                     : Mistakes::tr("the full stop at the end is missing");
     if (p.count > 0 && space && p.at + 1 < text.size() && text[p.at + 1] == QLatin1Char('.'))
-        return QStringLiteral("there should be no space before the full stop");
+        return Mistakes::tr("there should be no space before the full stop");
+    //: %1 and %2 are the words the learner typed around the space, quoted.
     if (p.count > 0 && space && p.at > 0)
-        return QStringLiteral("there should be no space between %1 and %2")
+        return Mistakes::tr("there should be no space between %1 and %2")
             .arg(wordAround(text, p.at - 1), wordAround(text, p.at + 1));
+    //: %1 is the word the learner typed, quoted.
+    if (p.count > 0 && space)
+        return Mistakes::tr("there should be no space in %1").arg(wordAround(text, p.at));
+    //: %1 is the word the learner typed, quoted.
     if (p.count > 0)
-        return QStringLiteral("there should be no %1 in %2").arg(space ? "space" : "full stop", wordAround(text, p.at));
-    return QStringLiteral("a %1 is missing in %2")
-        .arg(space ? "space" : "full stop", wordAround(text, std::max(p.at - 1, 0)));
+        return Mistakes::tr("there should be no full stop in %1").arg(wordAround(text, p.at));
+    //: %1 is the word the learner typed, quoted.
+    if (space)
+        return Mistakes::tr("a space is missing in %1").arg(wordAround(text, std::max(p.at - 1, 0)));
+    //: %1 is the word the learner typed, quoted.
+    return Mistakes::tr("a full stop is missing in %1").arg(wordAround(text, std::max(p.at - 1, 0)));
 }
 
 QString spacingSaid(const Mistake& m, const QString& text, bool sentence)
@@ -507,81 +566,144 @@ QString spacingSaid(const Mistake& m, const QString& text, bool sentence)
         std::any_of(m.places.begin(), m.places.end(), [](const SlipPlace& p) { return p.letter == QLatin1Char(' '); });
     const bool stops =
         std::any_of(m.places.begin(), m.places.end(), [](const SlipPlace& p) { return p.letter == QLatin1Char('.'); });
-    const QString what = spaces && stops ? QStringLiteral("Only spaces and the full stop are wrong")
-                         : spaces        ? QStringLiteral("Only the spacing is wrong")
-                                         : QStringLiteral("Only the full stop is wrong");
     const auto say = [&](const QList<SlipPlace>& group) {
         return sentence ? spacingPlaceInSentence(group[0], text) : spacingPlaceInWord(group[0], int(text.size()));
     };
-    return what + QStringLiteral(": ")
-           + placesSaid(
-               m.places, [](auto&, auto&) { return false; }, say);
+    const QString places = placesSaid(
+        m.places, [](auto&, auto&) { return false; }, say);
+    //: %1 says where, one place after another ("there should be no space at the end").
+    if (spaces && stops)
+        return Mistakes::tr("Only spaces and the full stop are wrong: %1").arg(places);
+    //: %1 says where, one place after another ("there should be no space at the end").
+    if (spaces)
+        return Mistakes::tr("Only the spacing is wrong: %1").arg(places);
+    //: %1 says where ("there should be no full stop at the end").
+    return Mistakes::tr("Only the full stop is wrong: %1").arg(places);
+}
+
+QString vowelsOf(VowelClass c)
+{
+    switch (c) {
+    case VowelClass::Back:
+        //: Hungarian vowel harmony: the vowels an ending takes after a stem with back vowels.
+        return Mistakes::tr("a back vowel (a, á, o, ó, u, ú)");
+    case VowelClass::Front:
+        //: Hungarian vowel harmony: the vowels an ending takes after a stem with front vowels.
+        return Mistakes::tr("a front vowel (e, é, ö, ő, ü, ű)");
+    case VowelClass::FrontUnrounded:
+        //: Hungarian vowel harmony: the unrounded front vowels.
+        return Mistakes::tr("an unrounded front vowel (e, é)");
+    case VowelClass::FrontRounded:
+        break;
+    }
+    //: Hungarian vowel harmony: the rounded front vowels.
+    return Mistakes::tr("a rounded front vowel (ö, ő, ü, ű)");
 }
 
 QString harmonySaid(VowelClass c)
 {
-    const char* vowels = c == VowelClass::Back             ? "a back vowel (a, \u00e1, o, \u00f3, u, \u00fa)"
-                         : c == VowelClass::Front          ? "a front vowel (e, \u00e9, \u00f6, \u0151, \u00fc, \u0171)"
-                         : c == VowelClass::FrontUnrounded ? "an unrounded front vowel (e, \u00e9)"
-                                                           : "a rounded front vowel (\u00f6, \u0151, \u00fc, \u0171)";
-    return QStringLiteral("Vowel harmony: the ending takes %1, to match the vowels of the word")
-        .arg(QString::fromUtf8(vowels));
+    //: %1 is the kind of vowel, with its letters: "a back vowel (a, á, o, ó, u, ú)".
+    return Mistakes::tr("Vowel harmony: the ending takes %1, to match the vowels of the word").arg(vowelsOf(c));
 }
 
 QString consonantSaid(const QList<SlipPlace>& group)
 {
     const SlipPlace& p = group[0];
-    const QString right = QString(p.letter).repeated(p.rightCount);
-    return QStringLiteral("%1, %2, should be %3 (%4)")
-        .arg(lettersOfRun(p.at, p.count), QString(p.letter).repeated(p.count),
-             p.rightCount == 1 ? QStringLiteral("single") : QStringLiteral("double"), right);
+    const QString typed = QString(p.letter).repeated(p.count), right = QString(p.letter).repeated(p.rightCount);
+    const QString where = lettersOfRun(p.at, p.count);
+    const bool single = p.rightCount == 1;
+    //: %1 is one letter's place ("the 3rd letter"), %2 the consonant typed, %3 the double consonant.
+    if (!single && p.count == 1)
+        return Mistakes::tr("%1, %2, should be double (%3)", "one letter").arg(where, typed, right);
+    //: %1 is several letters' places ("the 3rd and 4th letters"), %2 the consonants typed, %3 the
+    //: double consonant.
+    if (!single)
+        return Mistakes::tr("%1, %2, should be double (%3)", "several letters").arg(where, typed, right);
+    //: %1 is one letter's place, %2 the consonant typed, %3 the single consonant.
+    if (p.count == 1)
+        return Mistakes::tr("%1, %2, should be single (%3)", "one letter").arg(where, typed, right);
+    //: %1 is several letters' places ("the 3rd and 4th letters"), %2 the double consonant typed,
+    //: %3 the single consonant.
+    return Mistakes::tr("%1, %2, should be single (%3)", "several letters").arg(where, typed, right);
+}
+
+// What the letters of a group should be, for a slip of case.
+QString caseSaid(const QList<SlipPlace>& g)
+{
+    const QString where = letters(positionsOf(g));
+    const bool many = g.size() > 1;
+    //: %1 is one letter's place ("the 3rd letter").
+    if (g[0].letter.isUpper() && !many)
+        return Mistakes::tr("%1 should be a capital").arg(where);
+    //: %1 is several letters' places ("the 2nd and 4th letters").
+    if (g[0].letter.isUpper())
+        return Mistakes::tr("%1 should be capitals").arg(where);
+    //: %1 is one letter's place ("the 3rd letter").
+    if (!many)
+        return Mistakes::tr("%1 should be small").arg(where);
+    //: %1 is several letters' places ("the 2nd and 4th letters").
+    return Mistakes::tr("%1 should be small letters").arg(where);
+}
+
+// The letter a group should be, for a slip of an accent or of length.
+QString accentSaid(const QList<SlipPlace>& g)
+{
+    const QString where = letters(positionsOf(g));
+    //: %1 is one letter's place ("the 3rd letter"), %2 the letter with its key ("ő (the [ key)").
+    if (g.size() == 1)
+        return Mistakes::tr("%1 should be %2", "one letter").arg(where, letterToType(g[0].letter));
+    //: %1 is several letters' places ("the 2nd and 4th letters"), %2 the letter with its key.
+    return Mistakes::tr("%1 should be %2", "several letters").arg(where, letterToType(g[0].letter));
 }
 
 // What is said of a slip within one word (`word` as typed).
 QString slipInWordSaid(const Mistake& m, const QString& word)
 {
     const int at = m.places.isEmpty() ? 0 : m.places[0].at;
+    const auto sameLetter = [](const SlipPlace& x, const SlipPlace& y) { return x.letter == y.letter; };
     switch (m.kind) {
     case MistakeKind::Case:
-        return QStringLiteral("Only capital and small letters are wrong: ")
-               + placesSaid(
-                   m.places,
-                   [](const SlipPlace& x, const SlipPlace& y) { return x.letter.isUpper() == y.letter.isUpper(); },
-                   [](const QList<SlipPlace>& g) {
-                       const bool many = g.size() > 1;
-                       return letters(positionsOf(g)) + QStringLiteral(" should be ")
-                              + (g[0].letter.isUpper() ? (many ? "capitals" : "a capital")
-                                                       : (many ? "small letters" : "small"));
-                   });
+        //: %1 says which letters should be what ("the 1st letter should be a capital").
+        return Mistakes::tr("Only capital and small letters are wrong: %1")
+            .arg(placesSaid(
+                m.places,
+                [](const SlipPlace& x, const SlipPlace& y) { return x.letter.isUpper() == y.letter.isUpper(); },
+                caseSaid));
     case MistakeKind::Spacing:
         return spacingSaid(m, word, false);
     case MistakeKind::VowelHarmony:
         return harmonySaid(m.harmony);
     case MistakeKind::Length:
+        //: A vowel typed short for long or long for short (e for é, ő for ö); %1 says which letter should be what.
+        return Mistakes::tr("A long or short vowel: %1").arg(placesSaid(m.places, sameLetter, accentSaid));
     case MistakeKind::Umlaut:
+        //: A vowel typed without its dots or with them where none belong (o for ö); %1 says which letter
+        //: should be what.
+        return Mistakes::tr("Dots over a vowel: %1").arg(placesSaid(m.places, sameLetter, accentSaid));
     case MistakeKind::Accent:
-        return QString::fromUtf8(m.kind == MistakeKind::Length   ? "A long or short vowel: "
-                                 : m.kind == MistakeKind::Umlaut ? "Dots over a vowel: "
-                                                                 : "An accent: ")
-               + placesSaid(
-                   m.places, [](const SlipPlace& x, const SlipPlace& y) { return x.letter == y.letter; },
-                   [](const QList<SlipPlace>& g) {
-                       return letters(positionsOf(g)) + QStringLiteral(" should be ") + letterToType(g[0].letter);
-                   });
+        //: A vowel with the wrong accent (ô for ő); %1 says which letter should be what.
+        return Mistakes::tr("An accent: %1").arg(placesSaid(m.places, sameLetter, accentSaid));
     case MistakeKind::DoubleConsonant:
-        return QStringLiteral("Single or double consonant: ")
-               + placesSaid(
-                   m.places, [](auto&, auto&) { return false; }, consonantSaid);
+        //: %1 says which letters should be what ("the 3rd letter, l, should be double (ll)").
+        return Mistakes::tr("Single or double consonant: %1")
+            .arg(placesSaid(
+                m.places, [](auto&, auto&) { return false; }, consonantSaid));
     case MistakeKind::MissingLetter:
-        return at == 0             ? QStringLiteral("A letter is missing at the start")
-               : at == word.size() ? QStringLiteral("A letter is missing at the end")
-                                   : QStringLiteral("A letter is missing after the %1 letter").arg(ordinal(at));
+        if (at == 0)
+            return Mistakes::tr("A letter is missing at the start");
+        if (at == word.size())
+            return Mistakes::tr("A letter is missing at the end");
+        //: %1 is a place ("2nd").
+        return Mistakes::tr("A letter is missing after the %1 letter").arg(ordinal(at));
     case MistakeKind::ExtraLetter:
-        return QStringLiteral("The %1 letter is one too many").arg(ordinal(at + 1));
+        //: %1 is a place ("5th").
+        return Mistakes::tr("The %1 letter is one too many").arg(ordinal(at + 1));
     case MistakeKind::WrongLetter:
-        return QStringLiteral("The %1 letter is wrong").arg(ordinal(at + 1));
+        //: %1 is a place ("2nd").
+        return Mistakes::tr("The %1 letter is wrong").arg(ordinal(at + 1));
     case MistakeKind::SwappedLetters:
-        return QStringLiteral("The %1 and %2 letters are swapped").arg(ordinal(at + 1), ordinal(at + 2));
+        //: %1 and %2 are places next to each other ("2nd", "3rd").
+        return Mistakes::tr("The %1 and %2 letters are swapped").arg(ordinal(at + 1), ordinal(at + 2));
     case MistakeKind::None:
         break;
     }
@@ -624,11 +746,15 @@ QString explainMistake(const QString& typed, const QStringList& accepted, Answer
     if (m.word < 0)
         return spacingSaid(m, t, true) + QLatin1Char('.');
     const QString word = t.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(m.word);
-    QString said = QStringLiteral("Look at the %1 word, \u201c%2\u201d. ").arg(ordinal(m.word + 1), word)
+    //: In a sentence: %1 is the word's place ("4th"), %2 the word as the learner typed it; what is
+    //: wrong in it follows.
+    QString said = Mistakes::tr("Look at the %1 word, “%2”.").arg(ordinal(m.word + 1), word) + QLatin1Char(' ')
                    + slipInWordSaid(m, word) + QLatin1Char('.');
+    //: After what is said of one word of a sentence.
     if (m.otherWrongWords == 1)
-        said += QStringLiteral(" Another word is wrong too.");
+        said += QLatin1Char(' ') + Mistakes::tr("Another word is wrong too.");
+    //: After what is said of one word of a sentence; %1 is 2 or more.
     else if (m.otherWrongWords > 1)
-        said += QStringLiteral(" %1 other words are wrong too.").arg(m.otherWrongWords);
+        said += QLatin1Char(' ') + Mistakes::tr("%1 other words are wrong too.").arg(m.otherWrongWords);
     return said;
 }

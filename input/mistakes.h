@@ -55,6 +55,6 @@ struct Mistake {
 // as a base letter and a combining accent is the accented letter.
 Mistake classifyMistake(const QString& typed, const QStringList& accepted, AnswerCheck check);
 
-// What the learner is told, in English: the kind and the place (for an accent the letter and the
+// What the learner is told, in the interface's language: the kind and the place (for an accent the letter and the
 // key that types it), never the answer itself. Empty where no kind fits.
 QString explainMistake(const QString& typed, const QStringList& accepted, AnswerCheck check);

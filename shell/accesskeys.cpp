@@ -14,20 +14,27 @@
 
 namespace {
 
+// A caption as the program knows it in every language: its English text and the context it is
+// translated in.
+struct Caption {
+    const char* context;
+    const char* text;
+    QString shown() const { return QCoreApplication::translate(context, text); }
+};
+
 // Where two captions of one window share an access key, the first of each pair wins while both
-// can be used.
-constexpr std::pair<const char*, const char*> Winners[] = {
+// can be used. The rule holds for the captions in whatever language they are shown.
+constexpr std::pair<Caption, Caption> Winners[] = {
     // The solution at once; the Options menu stays open to Alt or F10 and the arrows.
-    {"S&olution", "&Options"},
+    {{"ExerciseFrame", "S&olution"}, {"ExerciseFrame", "&Options"}},
     // Start after a completion; the legend keeps its button.
-    {"&Restart", "Cha&r"},
+    {{"ExerciseFrame", "&Restart"}, {"ExerciseFrame", "Cha&r"}},
 };
 
 bool beats(const QString& winner, const QString& loser)
 {
-    return std::any_of(std::begin(Winners), std::end(Winners), [&](const auto& rule) {
-        return winner == QString::fromUtf8(rule.first) && loser == QString::fromUtf8(rule.second);
-    });
+    return std::any_of(std::begin(Winners), std::end(Winners),
+                       [&](const auto& rule) { return winner == rule.first.shown() && loser == rule.second.shown(); });
 }
 
 QPointer<QAbstractButton> pressed;

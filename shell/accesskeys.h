@@ -29,7 +29,7 @@ struct Target {
 // the order the window made them.
 QList<Target> targets(QWidget* window, const QKeySequence& key);
 // Of captions that share an access key, the one stated to win over all the others; none when no
-// winner is stated for them.
+// winner is stated for them. Captions are compared as shown, in the interface's language.
 std::optional<QString> statedWinner(const QStringList& captions);
 // The target that acts for `key` in `window`, if any.
 std::optional<Target> winner(QWidget* window, const QKeySequence& key);

@@ -35,7 +35,8 @@ const QColor Black = SystemColor::WindowText;
 // The menu's heading panel and End; the exercises' rows go between them.
 const ControlSpec Heading{.kind = K::Panel3D,
                           .name = "Panel3D1",
-                          .caption = "Choose an exercise and click the icon",
+                          //: The menu's heading, above the exercises' buttons.
+                          .caption = QT_TRANSLATE_NOOP("alap", "Choose an exercise and click the icon"),
                           .rect = {240, 240, 5415, 750},
                           .face = Times,
                           .points = 14.25,
@@ -44,7 +45,8 @@ const ControlSpec Heading{.kind = K::Panel3D,
                           .into = into<&alap::Panel3D1>};
 const ControlSpec End{.kind = K::Button,
                       .name = "Command1",
-                      .caption = "&End",
+                      //: The menu's button that ends the program.
+                      .caption = QT_TRANSLATE_NOOP("alap", "&End"),
                       .points = 12,
                       .back = SystemColor::WindowBackground,
                       .into = into<&alap::Command1>};
@@ -105,7 +107,7 @@ TwipsRect endRect(std::size_t exercises)
 // The menu's controls: the heading, each exercise's row, End, in the order they lie over each other.
 std::vector<ControlSpec> menuControls()
 {
-    std::vector<ControlSpec> table{Heading};
+    std::vector<ControlSpec> table = translatedCaptions({&Heading, 1}, "alap");
     const std::span<const ExerciseEntry> entries = exercises::all();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ExerciseEntry& e = entries[i];
@@ -135,7 +137,7 @@ std::vector<ControlSpec> menuControls()
                          .style = FontStyle::Italic,
                          .into = row.noteInto});
     }
-    ControlSpec end = End;
+    ControlSpec end = translatedCaptions({&End, 1}, "alap").front();
     end.rect = endRect(entries.size());
     table.push_back(end);
     return table;
@@ -147,14 +149,16 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 {
     setObjectName(QStringLiteral("alap"));
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(ExerciseFrame::tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOntop = addOnTopItem(options, QStringLiteral("&OnTop"), this);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuOntop = addOnTopItem(options, ExerciseFrame::tr("&OnTop"), this);
+    QMenu* help = menuBar()->addMenu(ExerciseFrame::tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuabout = help->addAction(QStringLiteral("&About..."));
+    //: An item of the menu's Help menu: the about box.
+    mnuabout = help->addAction(tr("&About..."));
     mnuabout->setObjectName(QStringLiteral("mnuabout"));
-    mnuHow = help->addAction(QStringLiteral("&How to ..."));
+    //: An item of the menu's Help menu: how to choose an exercise.
+    mnuHow = help->addAction(tr("&How to ..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
     applyDesign({.rect = {990, 1740, 5985, endRect(exercises::all().size()).top + WindowBelowEnd},
                  .back = QColor(192, 192, 192),
@@ -174,7 +178,8 @@ alap::alap() : Form(FormId::alap, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         auto* button = static_cast<PictureButton*>(built[1 + 3 * i]);  // after the heading, a row each
         const ExerciseEntry& target = entries[i];
         button->setCursor(pointer);
-        button->setAccessibleName(QStringLiteral("Exercise %1").arg(button->text().remove('&')));
+        //: For screen readers: a button of the menu; %1 is the exercise's caption ("1", "2a", ...).
+        button->setAccessibleName(tr("Exercise %1").arg(button->text().remove('&')));
         button->setAccessibleDescription(target.description);
         connect(button, &QPushButton::clicked, this, [this, target] { exercises::goTo(this, target); });
         if (i >= std::size(Rows))
@@ -213,7 +218,9 @@ void alap::mnuHow_Click()
 {
     QString text = exercises::lesson().howTo;
     if (text.isEmpty())
-        text = QStringLiteral("Select the exercise you want to work with by clicking on its number.");
-    feedback::message(this, text.replace(QLatin1Char('\n'), NewLine), TitleText + QStringLiteral("     How to ..."),
+        //: The menu's instructions (How to ...), for a lesson without its own.
+        text = tr("Select the exercise you want to work with by clicking on its number.");
+    //: After the window's title in the title of the menu's instructions; the spaces are kept.
+    feedback::message(this, text.replace(QLatin1Char('\n'), NewLine), TitleText + tr("     How to ..."),
                       MessageIcon::Information);
 }

@@ -6,6 +6,7 @@
 #include "shell/picturebutton.h"
 #include "shell/picturelabel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +91,15 @@ std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<
         built.push_back(control);
     }
     return built;
+}
+
+std::vector<ControlSpec> translatedCaptions(std::span<const ControlSpec> table, const char* context)
+{
+    std::vector<ControlSpec> rows(table.begin(), table.end());
+    for (ControlSpec& row : rows)
+        if (!row.caption.isEmpty())
+            row.caption = QCoreApplication::translate(context, row.caption.toUtf8().constData());
+    return rows;
 }
 
 void setFocusOrder(std::span<QWidget* const> order)

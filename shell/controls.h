@@ -50,6 +50,10 @@ struct ControlSpec {
 // row lies over an earlier one, and puts each into its member of `window`. Gives them in that order.
 std::vector<QWidget*> buildControls(QObject* window, QWidget* parent, std::span<const ControlSpec> table);
 
+// The table with its captions in the learner's language: the design's English captions, marked
+// QT_TRANSLATE_NOOP(context, ...) in the table, are looked up in `context`; others stay as written.
+std::vector<ControlSpec> translatedCaptions(std::span<const ControlSpec> table, const char* context);
+
 // Tab goes through the controls in this order; null ones are left out.
 void setFocusOrder(std::span<QWidget* const> order);
 inline void setFocusOrder(std::initializer_list<QWidget*> order) { setFocusOrder({order.begin(), order.size()}); }

@@ -69,7 +69,7 @@ std::vector<ControlSpec> frameControls(const FrameDesign& d)
     const auto topButton = [&face](const ControlDesign& c, bool coloured) {
         return ControlSpec{.kind = K::Button,
                            .name = c.name,
-                           .caption = c.caption,
+                           .caption = ExerciseFrame::tr(c.caption),
                            .rect = c.rect,
                            .back = coloured ? face : std::nullopt};
     };
@@ -77,7 +77,7 @@ std::vector<ControlSpec> frameControls(const FrameDesign& d)
     const bool centred = d.gotoLabelLook != Look::Default;
     rows.push_back({.kind = K::Label,
                     .name = d.gotoLabel.name,
-                    .caption = d.gotoLabel.caption,
+                    .caption = ExerciseFrame::tr(d.gotoLabel.caption),
                     .rect = d.gotoLabel.rect,
                     .face = Face::Arial,
                     .points = 12,
@@ -159,7 +159,8 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     const std::span<const ExerciseEntry> targets = exercises::all();
     for (const ExerciseEntry& target : targets) {
         auto* b = controls::as<QPushButton>(*next++);
-        b->setAccessibleName(QStringLiteral("Go to exercise %1").arg(shownCaption(target.caption)));
+        //: A go-to button's name for screen readers; %1 is the exercise's caption ("1", "2a", ...).
+        b->setAccessibleName(tr("Go to exercise %1").arg(shownCaption(target.caption)));
         // The buttons of the window's own exercise navigate nowhere (exercise 2 switches its
         // variant with them).
         if (target.window != window->formId())
@@ -168,31 +169,43 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
     }
     take(charButton);
     take(legend);
-    legend->setAccessibleName(QStringLiteral("Keys for the Hungarian letters"));
+    //: The name, for screen readers, of the legend the Char button shows: which key types which
+    //: Hungarian letter.
+    legend->setAccessibleName(tr("Keys for the Hungarian letters"));
     // The name says what the legend is; a screen reader reads which key gives which letter here.
     legend->setAccessibleDescription(CharLegendText);
     legend->hide();
 
-    QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Options"));
+    //: A menu of the menu bar.
+    QMenu* options = window->menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QString::fromUtf8(d.optionsMenuName));
-    mnuOntop = addOnTopItem(options, QString::fromUtf8(d.onTopCaption), window);
+    mnuOntop = addOnTopItem(options, tr(d.onTopCaption), window);
     readAloud = new ReadAloud(options, window);
     new TickedForTheRun(readAloud->item(), Module.ReadAloudOn, window);
-    mnuExplain = options->addAction(QStringLiteral("&Explain mistakes"));
+    //: An item of the Options menu, ticked or not: a wrong answer's message also names the mistake.
+    mnuExplain = options->addAction(tr("&Explain mistakes"));
     mnuExplain->setObjectName(QStringLiteral("mnuExplain"));
     mnuExplain->setCheckable(true);
     new TickedForTheRun(mnuExplain, Module.ExplainMistakesOn, window);
-    QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    //: A menu of the menu bar.
+    QMenu* help = window->menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHow = help->addAction(QStringLiteral("&How to..."));
+    //: An item of the Help menu: the exercise's instructions in a message.
+    mnuHow = help->addAction(tr("&How to..."));
     mnuHow->setObjectName(QStringLiteral("mnuHow"));
-    mnuAbout = help->addAction(QString::fromUtf8(d.aboutCaption));
+    mnuAbout = help->addAction(tr(d.aboutCaption));
     mnuAbout->setObjectName(QString::fromUtf8(d.aboutName));
 
     QObject::connect(close, &QPushButton::clicked, window, [window] { goToMenu(window); });
     QObject::connect(charButton, &QPushButton::clicked, window, [this] { toggleLegend(); });
     QObject::connect(mnuHow, &QAction::triggered, window, [this] { showHowTo(); });
     QObject::connect(mnuAbout, &QAction::triggered, window, [] { openAboutBox(); });
+}
+
+QString ExerciseFrame::restartCaption()
+{
+    //: The caption of Start once the exercise has been completed; it starts the exercise again.
+    return tr("&Restart");
 }
 
 QPushButton* ExerciseFrame::gotoButtonOf(const ExerciseEntry& exercise) const
@@ -264,33 +277,42 @@ void goToMenu(Form* from)
 
 namespace howto {
 
+// The pieces of the How-to messages; "Start", "Enter" and "Char" name the button, the key and the
+// button as the window shows them.
+
 QString startText1()
 {
-    return QStringLiteral("Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
+    //: The first line of exercise 1's instructions (How to...).
+    return ExerciseFrame::tr("Click the \"Start\" button and put your solution. Then press the \"Enter\" key. Go on.");
 }
 
 QString startText2()
 {
-    return QStringLiteral(
+    //: The first line of exercise 2's instructions (How to...).
+    return ExerciseFrame::tr(
         "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. Go on.");
 }
 
 QString startText3()
 {
-    return QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the "
-                          "\"Enter\" key. Go on.");
+    //: The first line of the instructions of the exercises with gaps in a text (How to...).
+    return ExerciseFrame::tr("Click the \"Start\" button and put your solution in any of the gaps. Then press the "
+                             "\"Enter\" key. Go on.");
 }
 
 QString pictureText()
 {
-    return QStringLiteral("Click on the picture to see the nouns you have to use in the sentence.");
+    //: Exercise 1's instructions (How to...): a click on the picture shows the nouns of the sentence.
+    return ExerciseFrame::tr("Click on the picture to see the nouns you have to use in the sentence.");
 }
 
 QString keyboardText()
 {
-    return QStringLiteral("If you want to see how to type the special Hungarian characters (\u00e1, \u00e9 etc.) "
-                          "on an English keyboard, click the \"Char\" button. If you want that information to "
-                          "desappear, click again.");
+    //: The last paragraph of every exercise's instructions (How to...). The designed English text
+    //: misspells "disappear"; write the translation correctly.
+    return ExerciseFrame::tr("If you want to see how to type the special Hungarian characters (á, é etc.) "
+                             "on an English keyboard, click the \"Char\" button. If you want that information to "
+                             "desappear, click again.");
 }
 
 }

@@ -5,6 +5,7 @@
 #include "shell/forms.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <span>
 #include <vector>
@@ -18,7 +19,7 @@ struct ExerciseEntry;
 
 struct ControlDesign {
     const char* name;
-    const char* caption;
+    const char* caption;  // English, marked QT_TRANSLATE_NOOP("ExerciseFrame", ...)
     TwipsRect rect;
 };
 
@@ -41,12 +42,17 @@ struct FrameDesign {
     bool whiteButtons = false;
     enum class GotoLabelLook { Default, Transparent, Grey } gotoLabelLook = GotoLabelLook::Default;
     const char* optionsMenuName = "mnuOptions";
-    const char* onTopCaption = "On&Top";
+    //: An item of the Options menu, ticked or not: the window stays above other programs' windows.
+    const char* onTopCaption = QT_TRANSLATE_NOOP("ExerciseFrame", "On&Top");
     const char* aboutName = "mnuAbout";
-    const char* aboutCaption = "&About";
+    //: An item of the Help menu: the about box.
+    const char* aboutCaption = QT_TRANSLATE_NOOP("ExerciseFrame", "&About");
 };
 
 class ExerciseFrame {
+    // The frame's texts, and the captions the windows' designs give it (marked in this context).
+    Q_DECLARE_TR_FUNCTIONS(ExerciseFrame)
+
 public:
     ExerciseFrame(Form* window, const FrameDesign& design);
 
@@ -62,6 +68,9 @@ public:
     QAction* mnuExplain;   // Explain mistakes, below Read aloud
     QAction* mnuHow;
     QAction* mnuAbout;
+
+    // Start's caption once the exercise has been completed.
+    static QString restartCaption();
 
     QPushButton* gotoButtonOf(const ExerciseEntry& exercise) const;
     // The go-to button of the table's entry `i`; nullptr where the table has fewer.

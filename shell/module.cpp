@@ -3,6 +3,7 @@
 #include "shell/exercises.h"
 #include "shell/twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,12 +14,21 @@ ModuleState Module;
 
 void SetSharedTexts()
 {
-    WrongAnswerText = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    //: The message of every wrong answer, in every exercise.
+    WrongAnswerText =
+        QCoreApplication::translate("SharedTexts", "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    // The title is the lesson's own, in Hungarian, whatever the interface's language.
     TitleText = QStringLiteral("  Tessora!  ---  ") + exercises::lesson().title;
-    CapitalLettersText = QStringLiteral("Attention to capital letters!");
-    AccomplishedText = QStringLiteral(
+    //: Exercise 1: the learner's sentence began with a small letter, which the program has made a capital.
+    CapitalLettersText = QCoreApplication::translate("SharedTexts", "Attention to capital letters!");
+    //: The completion message of exercises 1 and 2; "Restart" is the caption of the button that
+    //: starts the exercise again (without its access key).
+    AccomplishedText = QCoreApplication::translate(
+        "SharedTexts",
         "This exercise has been accomplished. If you want to restart it, click on the \"Restart\" button.");
-    FullStopText = QStringLiteral("Do not forget to use a full stop at the end of the sentence.");
+    //: Exercise 1: shown at every check of a sentence; the program adds the full stop where it is missing.
+    FullStopText =
+        QCoreApplication::translate("SharedTexts", "Do not forget to use a full stop at the end of the sentence.");
 }
 
 QRect screenArea(const QWidget& window)

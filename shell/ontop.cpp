@@ -3,13 +3,16 @@
 #include "shell/stacking.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 
 QString onTopUnavailableReason()
 {
-    return QStringLiteral("OnTop is not available: this desktop does not let a program keep its windows on top.");
+    //: The tooltip and status tip of the disabled OnTop item; "OnTop" is the item's caption.
+    return QCoreApplication::translate(
+        "OnTop", "OnTop is not available: this desktop does not let a program keep its windows on top.");
 }
 
 }

@@ -18,7 +18,8 @@ const QString ItemName = QStringLiteral("mnuReadAloud");
 
 QString usageText()
 {
-    return QStringLiteral("Speaks each right answer and each solution in Hungarian; %1 says the last one again.")
+    //: The status tip of the Read aloud item; %1 is the key that repeats ("F5").
+    return ReadAloud::tr("Speaks each right answer and each solution in Hungarian; %1 says the last one again.")
         .arg(RepeatKey.toString(QKeySequence::NativeText));
 }
 
@@ -107,7 +108,8 @@ ReadAloud::ReadAloud(QMenu* menu, QWidget* window) : QObject(window), window_(wi
 
     // The key is shown in the item but belongs to the window: pressing it repeats, it does not
     // tick or untick the item.
-    item_ = menu->addAction(QStringLiteral("&Read aloud\t") + RepeatKey.toString(QKeySequence::NativeText));
+    //: An item of the Options menu, ticked or not: right answers and solutions are spoken in Hungarian.
+    item_ = menu->addAction(tr("&Read aloud") + QLatin1Char('\t') + RepeatKey.toString(QKeySequence::NativeText));
     item_->setObjectName(ItemName);
     item_->setCheckable(true);
     auto* repeatKey = new QShortcut(RepeatKey, window);

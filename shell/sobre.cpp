@@ -38,19 +38,23 @@ const ControlSpec Controls[] = {
      .in = "SSPanel1", .into = into<&sobre::Image1>},
     // A little wider than designed, about the same centre: the metric-compatible face needs a few
     // pixels more for "Hungarian as a foreign language)" to stay on the second line.
-    {.kind = K::Label, .name = "Label5", .caption = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
+    //: The subject under the name plate: the Hungarian words stay, the English words say them in
+    //: the interface's language (two lines, about 34 letters each).
+    {.kind = K::Label, .name = "Label5", .caption = QT_TRANSLATE_NOOP("sobre", "(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
      .rect = {1020, 960, 3255, 615}, .face = Times, .points = 12, .style = FontStyle::Regular,
      .alignment = Qt::AlignHCenter, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1", .into = into<&sobre::Label5>},
-    {.kind = K::Label, .name = "Label1", .caption = "On the basis of the book: Tessora-tankönyv  ",
+    //: The course book the exercises follow; its title stays Hungarian (one line).
+    {.kind = K::Label, .name = "Label1", .caption = QT_TRANSLATE_NOOP("sobre", "On the basis of the book: Tessora-tankönyv  "),
      .rect = {360, 1680, 3975, 255}, .face = Times, .points = 9, .style = FontStyle::Italic,
      .look = LabelLook::Transparent, .in = "SSPanel1", .into = into<&sobre::Label1>},
     {.kind = K::Label, .name = "Label4", .rect = {360, 2040, 1455, 615}, .face = Times, .points = 9,
      .style = FontStyle::Regular, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1", .into = into<&sobre::Label4>},
-    {.kind = K::Label, .name = "Label6", .caption = "For more information click here:", .rect = {1920, 2760, 2775, 255},
+    //: Beside the notepad picture that opens the information text (one line).
+    {.kind = K::Label, .name = "Label6", .caption = QT_TRANSLATE_NOOP("sobre", "For more information click here:"), .rect = {1920, 2760, 2775, 255},
      .face = Times, .style = FontStyle::Italic, .look = LabelLook::Transparent, .fore = Black, .in = "SSPanel1", .into = into<&sobre::Label6>},
     {.kind = K::ClickablePicture, .name = "Image2", .rect = {4680, 2640, 360, 360},
      .picture = DesignPicture::Notepad, .in = "SSPanel1", .into = into<&sobre::Image2>},
-    {.kind = K::Button, .name = "Command1", .caption = "&OK", .rect = {360, 2760, 855, 375}, .back = Grey, .into = into<&sobre::Command1>},
+    {.kind = K::Button, .name = "Command1", .caption = QT_TRANSLATE_NOOP("sobre", "&OK"), .rect = {360, 2760, 855, 375}, .back = Grey, .into = into<&sobre::Command1>},
 };
 // clang-format on
 
@@ -67,21 +71,25 @@ QString informationText()
     const QString indent(5, QLatin1Char(' '));
     const QString paragraph1 =
         indent
-        + QStringLiteral("This program is the first, trial version of one component of a larger multimedia package "
-                         "that is being developed on the basis of the course book \"Tessora-tank\u00f6nyv\". The "
-                         "book is a textbook of Hungarian for foreigners, written by D\u00f3ra Sz\u00e9lkiss and "
-                         "Bence Hajnalv\u00e1ri and published by K\u0151h\u00edd Kiad\u00f3, Budapest, in "
-                         "1993-1995.");
+        //: The first paragraph of the information text: the names of the book, its authors and its
+        //: publisher stay as they are.
+        + sobre::tr("This program is the first, trial version of one component of a larger multimedia package "
+                    "that is being developed on the basis of the course book \"Tessora-tankönyv\". The "
+                    "book is a textbook of Hungarian for foreigners, written by Dóra Szélkiss and "
+                    "Bence Hajnalvári and published by Kőhíd Kiadó, Budapest, in "
+                    "1993-1995.");
     const QString paragraph2 =
         indent
-        + QStringLiteral("The program is free. It can be downloaded from the web site of %1 (%2), and it may be "
-                         "copied and passed on freely, provided that it is passed on unchanged and free of charge. "
-                         "It is an ordinary desktop application, started like any other program on your computer.")
+        //: The second paragraph of the information text: %1 is the maker's name, %2 its web site.
+        + sobre::tr("The program is free. It can be downloaded from the web site of %1 (%2), and it may be "
+                    "copied and passed on freely, provided that it is passed on unchanged and free of charge. "
+                    "It is an ordinary desktop application, started like any other program on your computer.")
               .arg(maker::StudioName, maker::WebSite);
     const QString paragraph3 =
         indent
-        + QStringLiteral("If you have any remarks or suggestions, or if you would just like to let us know that you "
-                         "use this program, please write to us:  ");
+        //: The last paragraph of the information text; the e-mail address follows on the next line.
+        + sobre::tr("If you have any remarks or suggestions, or if you would just like to let us know that you "
+                    "use this program, please write to us:  ");
     return paragraph1 + lineBreak + lineBreak + paragraph2 + lineBreak + lineBreak + paragraph3 + lineBreak
            + QString(49, QLatin1Char(' ')) + maker::Email;
 }
@@ -91,7 +99,8 @@ QString informationText()
 sobre::sobre() : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("sobre"));
-    setWindowTitle(QStringLiteral("  About Tessora!"));
+    //: The about box's title; the product name stays as it is.
+    setWindowTitle(tr("  About Tessora!"));
     // Placed by its load; the design keeps no position for it.
     applyDesign({.rect = {0, 0, 5445, 3405},
                  .back = QColor(192, 192, 192),
@@ -100,18 +109,20 @@ sobre::sobre() : Form(FormId::sobre, Qt::Window | Qt::CustomizeWindowHint | Qt::
                  .fixedSize = true});
     setCursor(Qt::WaitCursor);
 
-    buildControls(this, client(), Controls);
+    buildControls(this, client(), translatedCaptions(Controls, "sobre"));
     for (QLabel* holder : {Image3, Image4, Image5})
         holder->hide();
     SSPanel2->setAccessibleName(QStringLiteral("Tessora!"));
-    Image1->setAccessibleName(maker::StudioName + QStringLiteral(" logo"));
-    Image1->setAccessibleDescription(QStringLiteral("Animated logo of the program's maker"));
-    Label4->setText(QStringLiteral("Made in %1 by %2").arg(maker::Year, maker::StudioName));
+    //: For screen readers: the animated picture in the corner; %1 is the maker's name.
+    Image1->setAccessibleName(tr("%1 logo").arg(maker::StudioName));
+    Image1->setAccessibleDescription(tr("Animated logo of the program's maker"));
+    //: The authorship line (two short lines): %1 is the year, %2 the maker's name.
+    Label4->setText(tr("Made in %1 by %2").arg(maker::Year, maker::StudioName));
     Image2->setEnterClicks(true);
     Image2->setFocusPolicy(Qt::NoFocus);  // a focus stop in about mode only
-    Image2->setAccessibleName(QStringLiteral("More information"));
-    Image2->setAccessibleDescription(
-        QStringLiteral("Notepad picture; click it, or press Space on it, to read about the program"));
+    //: For screen readers: the notepad picture that opens the information text.
+    Image2->setAccessibleName(tr("More information"));
+    Image2->setAccessibleDescription(tr("Notepad picture; click it, or press Space on it, to read about the program"));
     connect(Image2, &ClickablePicture::clicked, this, &sobre::Image2_Click);
 
     Command1->hide();
@@ -169,7 +180,8 @@ void sobre::Command1_Click() { forms::unload(this); }
 
 void sobre::Image2_Click()
 {
-    feedback::message(this, informationText(), QStringLiteral("About Tessora!"), MessageIcon::Information);
+    //: The title of the information text; the product name stays as it is.
+    feedback::message(this, informationText(), tr("About Tessora!"), MessageIcon::Information);
 }
 
 void sobre::Timer1_Timer()

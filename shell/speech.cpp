@@ -1,10 +1,16 @@
 #include "shell/speech.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class NoSpeech final : public SpeechSink {
 public:
-    QString unavailableReason() override { return QStringLiteral("No speech service is available."); }
+    //: The status tip of the disabled Read aloud item.
+    QString unavailableReason() override
+    {
+        return QCoreApplication::translate("Speech", "No speech service is available.");
+    }
     void prepare() override {}
     void say(const QString&) override {}
     void stop() override {}

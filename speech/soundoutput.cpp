@@ -2,6 +2,7 @@
 
 #include "shell/loadedlibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -223,16 +224,21 @@ private:
     pa_stream* stream_ = nullptr;
 };
 
-QString noDevice() { return QStringLiteral("Reading aloud needs a sound device, and none is available."); }
-
+//: The status tip of the disabled Read aloud item.
+QString noDevice()
+{
+    return QCoreApplication::translate("Speech", "Reading aloud needs a sound device, and none is available.");
+}
 }
 
 std::unique_ptr<SoundOutput> openSoundServer(int sampleRate, QString* whyNot)
 {
     const Pulse* api = pulse();
     if (!api) {
-        *whyNot = QStringLiteral("Reading aloud needs the sound library of the desktop, which is not installed "
-                                 "(Debian package libpulse0).");
+        //: The status tip of the disabled Read aloud item; the package's name stays as it is.
+        *whyNot =
+            QCoreApplication::translate("Speech", "Reading aloud needs the sound library of the desktop, which is not "
+                                                  "installed (Debian package libpulse0).");
         return nullptr;
     }
     pa_threaded_mainloop* loop = clientLoop(*api);

@@ -2,6 +2,7 @@
 
 #include "shell/loadedlibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -38,17 +39,24 @@ constexpr int PieceMs = 20;
 
 QString noSynthesiser()
 {
-    return QStringLiteral("Reading aloud needs the speech synthesiser espeak-ng, which is not installed "
-                          "(Debian package libespeak-ng1).");
+    //: The status tip of the disabled Read aloud item; the package's name stays as it is.
+    return QCoreApplication::translate("Speech", "Reading aloud needs the speech synthesiser espeak-ng, which is "
+                                                 "not installed (Debian package libespeak-ng1).");
 }
 
 QString noData()
 {
-    return QStringLiteral("Reading aloud needs the speech data of espeak-ng, which is not installed "
-                          "(Debian package espeak-ng-data).");
+    //: The status tip of the disabled Read aloud item; the package's name stays as it is.
+    return QCoreApplication::translate("Speech", "Reading aloud needs the speech data of espeak-ng, which is not "
+                                                 "installed (Debian package espeak-ng-data).");
 }
 
-QString noVoice() { return QStringLiteral("Reading aloud needs a Hungarian voice, and espeak-ng has none installed."); }
+//: The status tip of the disabled Read aloud item.
+QString noVoice()
+{
+    return QCoreApplication::translate("Speech",
+                                       "Reading aloud needs a Hungarian voice, and espeak-ng has none installed.");
+}
 
 // nullptr when the library is not installed.
 Engine* engineFor(const QString& name)

@@ -3,6 +3,8 @@
 #include "input/answers.h"
 #include "shell/draws.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 ConjugationSession::ConjugationSession(const lesson::Conjugation& content)
@@ -47,7 +49,8 @@ bool ConjugationSession::accept()
 
 QString ConjugationSession::solution() const
 {
-    return QStringLiteral("The correct solution is: ") + current().accepted();
+    //: Solution's message in exercise 2; the verb form follows.
+    return QCoreApplication::translate("ConjugationSession", "The correct solution is: ") + current().accepted();
 }
 
 void ConjugationSession::reset()

@@ -21,12 +21,13 @@ const GotoSlot GotoRow[] = {{"Command10", {6240, 0, 615, 495}},
                             {"Command8", {8640, 0, 615, 495}}};
 
 const FrameDesign Design{
-    .start = {"Command1", "&Start", {0, 0, 1095, 495}},
-    .close = {"Command3", "&Close", {1080, 0, 1095, 495}},
-    .solution = {"Command4", "S&olution", {2160, 0, 1095, 495}},
-    .gotoLabel = {"Label4", "Go to exercise:", {4320, 120, 1935, 375}},
+    .start = {"Command1", QT_TRANSLATE_NOOP("ExerciseFrame", "&Start"), {0, 0, 1095, 495}},
+    .close = {"Command3", QT_TRANSLATE_NOOP("ExerciseFrame", "&Close"), {1080, 0, 1095, 495}},
+    //: Shows the answer of the item or gap on show (a button about 10 letters wide).
+    .solution = {"Command4", QT_TRANSLATE_NOOP("ExerciseFrame", "S&olution"), {2160, 0, 1095, 495}},
+    .gotoLabel = {"Label4", QT_TRANSLATE_NOOP("ExerciseFrame", "Go to exercise:"), {4320, 120, 1935, 375}},
     .gotoButtons = GotoRow,
-    .charButton = {"Command11", "Cha&r", {240, 4800, 855, 495}},
+    .charButton = {"Command11", QT_TRANSLATE_NOOP("ExerciseFrame", "Cha&r"), {240, 4800, 855, 495}},
     .legend = {"Label6", "", {240, 5400, 8895, 375}},
     .legendWraps = true,
     .whiteButtons = true,
@@ -51,16 +52,18 @@ const ControlSpec Controls[] = {
      .mapsKeys = false, .into = into<&h02d2::Text1>},
     {.kind = K::AnswerBox, .name = "Text2", .rect = {5520, 3840, 735, 495}, .face = Face::MsSerif, .points = 12,
      .back = QColor(255, 255, 255), .fore = QColor(255, 0, 0), .into = into<&h02d2::Text2>},
-    {.kind = K::Button, .name = "Command2", .caption = "&Next", .rect = {3840, 4560, 1215, 495}, .into = into<&h02d2::Command2>},
+    //: Checks the verb form typed; Enter presses it (a button about 10 letters wide).
+    {.kind = K::Button, .name = "Command2", .caption = QT_TRANSLATE_NOOP("h02d2", "&Next"), .rect = {3840, 4560, 1215, 495}, .into = into<&h02d2::Command2>},
+    //: Beside the Plus button (not shown in this exercise); "Plus" is that button's caption.
     {.kind = K::Label, .name = "Label5",
-     .caption = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+     .caption = QT_TRANSLATE_NOOP("h02d2", " If you want to practise with an extended variant  of this exercise, "
+                                           "click the \"Plus\" button:"),
      .rect = {5160, 4320, 2895, 975}, .alignment = Qt::AlignHCenter, .look = LabelLook::Bordered,
      .back = QColor(192, 255, 192), .into = into<&h02d2::Label5>},
-    {.kind = K::Button, .name = "Command9", .caption = "&Plus", .rect = {8160, 4680, 855, 615}, .into = into<&h02d2::Command9>},
+    //: Offers an extended variant (not shown in this exercise; a button about 7 letters wide).
+    {.kind = K::Button, .name = "Command9", .caption = QT_TRANSLATE_NOOP("h02d2", "&Plus"), .rect = {8160, 4680, 855, 615}, .into = into<&h02d2::Command9>},
 };
 // clang-format on
-
-const QString EmptyPictureName = QStringLiteral("Person picture");
 
 // Labels whose text changes keep their role as accessible name and carry the text as description.
 void setCaption(QLabel* label, const QString& text)
@@ -72,7 +75,8 @@ void setCaption(QLabel* label, const QString& text)
 void clearPicture(QLabel* image)
 {
     image->clear();
-    image->setAccessibleName(EmptyPictureName);
+    //: For screen readers: the frame of the picture that shows the person, empty.
+    image->setAccessibleName(h02d2::tr("Person picture"));
 }
 
 // The drill variant number that stands for a way of showing the person.
@@ -103,20 +107,24 @@ h02d2::h02d2(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
     Command4->setEnabled(false);
 
     // The instruction starts as the first variant's.
-    std::vector<ControlSpec> controls(std::begin(Controls), std::end(Controls));
+    std::vector<ControlSpec> controls = translatedCaptions(Controls, "h02d2");
     for (ControlSpec& c : controls)
         if (c.into == into<&h02d2::Label2>)
             c.caption = content().variants.front().heading;
     buildControls(this, client(), controls);
-    Label3->setAccessibleName(QStringLiteral("Verb forms done"));
+    //: For screen readers: the list of the verb forms answered right so far.
+    Label3->setAccessibleName(tr("Verb forms done"));
     clearPicture(Image1);
     Image1->hide();
-    Label1->setAccessibleName(QStringLiteral("Pronoun"));
+    //: For screen readers: the label that shows the person as a pronoun ("én", "te", "ő").
+    Label1->setAccessibleName(tr("Pronoun"));
     Label1->hide();
     Text1->setReadOnly(true);
-    Text1->setAccessibleName(QStringLiteral("Verb stem"));
-    Text2->setAccessibleName(QStringLiteral("Ending"));
-    Text2->setAccessibleDescription(QStringLiteral("Type the personal ending of the verb"));
+    //: For screen readers: the box that shows the verb's stem.
+    Text1->setAccessibleName(tr("Verb stem"));
+    //: For screen readers: the box the learner types the ending into.
+    Text2->setAccessibleName(tr("Ending"));
+    Text2->setAccessibleDescription(tr("Type the personal ending of the verb"));
     Command2->setEnabled(false);
     setDefaultButton(Command2);
     Label5->hide();
@@ -218,7 +226,7 @@ void h02d2::AcceptAnswer()
     setCaption(Label1, QString());
     Command4->setEnabled(false);
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    Command1->setText(ExerciseFrame::restartCaption());
     Command1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -243,7 +251,7 @@ void h02d2::nevmas()
 void h02d2::Change()
 {
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Start"));
+    Command1->setText(ExerciseFrame::tr("&Start"));
     Command4->setEnabled(false);
     Command2->setEnabled(false);
     Text1->clear();

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString RestartCaption = QStringLiteral("&Restart");
-
 void setTextColor(AnswerBox* box, const std::optional<QColor>& color)
 {
     if (color)
@@ -107,7 +105,8 @@ void GapFillWindow::buildText()
     const TwipsRect next = content().nextAt.value_or(next_);
     rows.push_back({.kind = K::Button,
                     .name = "Command2",
-                    .caption = "&Next",
+                    //: Checks the gap the learner is in; Enter presses it (a button about 10 letters wide).
+                    .caption = tr("&Next"),
                     .rect = next,
                     .into = into<&GapFillWindow::Command2>});
     const std::vector<QWidget*> built = buildControls(this, client(), rows);
@@ -145,12 +144,14 @@ void GapFillWindow::nameGapsForScreenReaders(const std::vector<PlacedPart>& text
                        : QString();
         };
         AnswerBox* gap = Text1[std::size_t(text[i].gap)];
-        gap->setAccessibleName(QStringLiteral("Gap %1 of %2").arg(text[i].gap + 1).arg(Text1.size()));
+        //: For screen readers: an answer box in the text; %1 is its number, %2 how many there are.
+        gap->setAccessibleName(tr("Gap %1 of %2").arg(text[i].gap + 1).arg(Text1.size()));
         gap->setAccessibleDescription(QStringLiteral("%1 \u2026 %2").arg(caption(i - 1), caption(i + 1)).trimmed());
         if (AnswerBox* stem = stemBoxOf(text[i].gap)) {
-            stem->setAccessibleName(QStringLiteral("Stem before gap %1").arg(text[i].gap + 1));
+            //: For screen readers: the box with the start of a word that the gap (number %1) ends.
+            stem->setAccessibleName(tr("Stem before gap %1").arg(text[i].gap + 1));
             stem->setAccessibleDescription(
-                QStringLiteral("Part of the word that gap %1 completes; it can be changed").arg(text[i].gap + 1));
+                tr("Part of the word that gap %1 completes; it can be changed").arg(text[i].gap + 1));
         }
     }
 }
@@ -264,11 +265,13 @@ void GapFillWindow::Oke()
     gap->setReadOnly(true);  // read as read-only by a screen reader, not only as unavailable
     session_.solveCurrent();
     if (session_.isCompleted()) {
+        //: The completion message of the exercises with gaps in a text; "Restart" is the caption of
+        //: the button that starts the exercise again (without its access key).
         feedback::message(this,
-                          QStringLiteral("You have completed the exercise. If you want to restart it, click the "
-                                         "\"Restart\" button."),
+                          tr("You have completed the exercise. If you want to restart it, click the "
+                             "\"Restart\" button."),
                           TitleText, MessageIcon::Stop);
-        frame.start->setText(RestartCaption);
+        frame.start->setText(ExerciseFrame::restartCaption());
         frame.solution->setEnabled(false);
         Command2->setEnabled(false);
         return;

@@ -16,12 +16,12 @@ const GotoSlot GotoRow[] = {{"Command5", {6000, 0, 615, 495}},
                             {"Command8", {8640, 0, 615, 495}}};
 
 const FrameDesign Design{
-    .start = {"Command1", "&Start", {0, 0, 1095, 495}},
-    .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
-    .solution = {"Command4", "S&olution", {1080, 0, 1095, 495}},
-    .gotoLabel = {"Label4", "Go to exercise:", {3960, 120, 1935, 375}},
+    .start = {"Command1", QT_TRANSLATE_NOOP("ExerciseFrame", "&Start"), {0, 0, 1095, 495}},
+    .close = {"Command3", QT_TRANSLATE_NOOP("ExerciseFrame", "&Close"), {2160, 0, 1095, 495}},
+    .solution = {"Command4", QT_TRANSLATE_NOOP("ExerciseFrame", "S&olution"), {1080, 0, 1095, 495}},
+    .gotoLabel = {"Label4", QT_TRANSLATE_NOOP("ExerciseFrame", "Go to exercise:"), {3960, 120, 1935, 375}},
     .gotoButtons = GotoRow,
-    .charButton = {"Command9", "Cha&r", {120, 4920, 735, 495}},
+    .charButton = {"Command9", QT_TRANSLATE_NOOP("ExerciseFrame", "Cha&r"), {120, 4920, 735, 495}},
     .legend = {"Label3", "", {120, 5400, 8895, 375}},
     .whiteButtons = true,
     .gotoLabelLook = FrameDesign::GotoLabelLook::Grey,

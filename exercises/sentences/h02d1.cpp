@@ -25,16 +25,24 @@ const GotoSlot GotoRow[] = {{"Command6", {5640, 0, 735, 495}},
                             {"Command3", {7800, 0, 735, 495}},
                             {"Command4", {8520, 0, 735, 495}}};
 
+// The frame's captions, as every exercise window has them: the access keys differ in places.
 const FrameDesign Design{
-    .start = {"Comenzar", "&Start", {0, 0, 1095, 495}},
-    .close = {"Cerrar", "&Close", {1080, 0, 1095, 495}},
-    .solution = {"Soluci\u00f3n", "So&lution", {2160, 0, 1095, 495}},
-    .gotoLabel = {"Label3", "Go to exercise:", {3840, 120, 1815, 375}},
+    //: Starts the exercise (a button about 10 letters wide).
+    .start = {"Comenzar", QT_TRANSLATE_NOOP("ExerciseFrame", "&Start"), {0, 0, 1095, 495}},
+    //: Closes the exercise and goes back to the menu (a button about 10 letters wide).
+    .close = {"Cerrar", QT_TRANSLATE_NOOP("ExerciseFrame", "&Close"), {1080, 0, 1095, 495}},
+    //: Shows the answer of the item or gap on show (a button about 10 letters wide).
+    .solution = {"Soluci\u00f3n", QT_TRANSLATE_NOOP("ExerciseFrame", "So&lution"), {2160, 0, 1095, 495}},
+    //: Before the row of buttons that open the other exercises ("1", "2a", ...); about 15 letters.
+    .gotoLabel = {"Label3", QT_TRANSLATE_NOOP("ExerciseFrame", "Go to exercise:"), {3840, 120, 1815, 375}},
     .gotoButtons = GotoRow,
-    .charButton = {"Command5", "Cha&r", {240, 4920, 735, 495}},
+    //: Shows and hides the legend of the keys that type the Hungarian letters (a button about 5
+    //: letters wide).
+    .charButton = {"Command5", QT_TRANSLATE_NOOP("ExerciseFrame", "Cha&r"), {240, 4920, 735, 495}},
     .legend = {"Label6", "", {240, 5400, 8895, 375}},
     .optionsMenuName = "mnuOpciones",
-    .onTopCaption = "&OnTop",
+    //: An item of the Options menu, ticked or not: the window stays above other programs' windows.
+    .onTopCaption = QT_TRANSLATE_NOOP("ExerciseFrame", "&OnTop"),
     .aboutName = "mnuabout",
 };
 
@@ -45,16 +53,21 @@ using K = ControlSpec::Kind;
 // (Enter there still presses the default button).
 // clang-format off
 const ControlSpec Controls[] = {
-    {.kind = K::Button, .name = "Siguiente", .caption = "&Next", .rect = {7320, 2400, 1335, 495},
+    //: Checks the sentence typed; Enter presses it (a button about 12 letters wide).
+    {.kind = K::Button, .name = "Siguiente", .caption = QT_TRANSLATE_NOOP("h02d1", "&Next"), .rect = {7320, 2400, 1335, 495},
      .into = into<&h02d1::Siguiente>},
-    {.kind = K::Button, .name = "Modelo", .caption = "&Example", .rect = {7320, 1800, 1335, 495},
+    //: Shows an example: a picture and its sentence (a button about 12 letters wide).
+    {.kind = K::Button, .name = "Modelo", .caption = QT_TRANSLATE_NOOP("h02d1", "&Example"), .rect = {7320, 1800, 1335, 495},
      .into = into<&h02d1::Modelo>},
-    {.kind = K::Button, .name = "Plusd1", .caption = "&Plus", .rect = {7800, 4680, 855, 615},
+    //: Offers the extended variant, with every picture (a button about 7 letters wide).
+    {.kind = K::Button, .name = "Plusd1", .caption = QT_TRANSLATE_NOOP("h02d1", "&Plus"), .rect = {7800, 4680, 855, 615},
      .into = into<&h02d1::Plusd1>},
     {.kind = K::Label, .name = "Label1", .rect = {600, 4200, 8055, 375}, .points = 12, .look = LabelLook::Bordered,
      .back = QColor(255, 255, 255), .into = into<&h02d1::Label1>},
+    //: Beside the Plus button; "Plus" is that button's caption.
     {.kind = K::Label, .name = "Label2",
-     .caption = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+     .caption = QT_TRANSLATE_NOOP("h02d1", " If you want to practise with an extended variant  of this exercise, "
+                                           "click the \"Plus\" button:"),
      .rect = {2760, 4680, 4935, 615}, .look = LabelLook::Bordered, .back = QColor(192, 255, 192),
      .into = into<&h02d1::Label2>},
     {.kind = K::Label, .name = "Label4", .caption = "1. Make sentences:", .rect = {120, 720, 2535, 375},
@@ -71,7 +84,6 @@ const ControlSpec Controls[] = {
 // clang-format on
 
 const QString TwoSpaces = QStringLiteral("  ");
-const QString NoPictureName = QStringLiteral("No picture");
 
 }
 
@@ -91,7 +103,7 @@ h02d1::h02d1(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
     applyDesign({.rect = {390, 2415, ExerciseClientWidth, ExerciseClientHeight}});  // the system's colours
     Solución->hide();
 
-    std::vector<ControlSpec> controls(std::begin(Controls), std::end(Controls));
+    std::vector<ControlSpec> controls = translatedCaptions(Controls, "h02d1");
     for (ControlSpec& c : controls)
         if (c.into == into<&h02d1::Label4>)
             c.caption = std::get<lesson::Sentences>(exercise_->content).heading;
@@ -102,19 +114,24 @@ h02d1::h02d1(FormId id, std::shared_ptr<const lesson::Exercise> exercise)
         Label5->move(Label5->x(), std::max(Label5->y(), Label4->geometry().bottom() + 1));
     }
     Siguiente->hide();
+    //: What Plus does, for screen readers; %1 is the number of pictures (more than 6).
     Plusd1->setAccessibleDescription(
-        QStringLiteral("Practise with all %1 pictures").arg(std::get<lesson::Sentences>(exercise_->content).items.size()));
+        tr("Practise with all %1 pictures").arg(std::get<lesson::Sentences>(exercise_->content).items.size()));
     // Without more pictures than a standard run shows, there is nothing for Plus to offer.
     if (!session.hasExtendedVariant()) {
         Plusd1->hide();
         Label2->hide();
     }
-    Label1->setAccessibleDescription(QStringLiteral("Solution"));  // the name stays the sentence it shows
+    // The name stays the sentence it shows.
+    //: For screen readers: the label that shows the model sentence.
+    Label1->setAccessibleDescription(tr("Solution"));
     Label1->hide();
+    //: For screen readers: the exercise's picture.
     Image1->setAccessibleDescription(
-        QStringLiteral("During the exercise, click the picture or press Space to see the nouns to use"));
+        tr("During the exercise, click the picture or press Space to see the nouns to use"));
     clearPicture();
-    Text1->setAccessibleName(QStringLiteral("Your sentence"));
+    //: For screen readers: the box the learner types the Hungarian sentence into.
+    Text1->setAccessibleName(tr("Your sentence"));
     Text1->hide();
     frame.setLegendFocusTarget(Text1);
 
@@ -155,14 +172,16 @@ bool h02d1::loadPicture(const lesson::SentenceItem& item)
     const QString scene = item.picture.builtIn.startsWith(QLatin1String("scene-"))
                               ? item.picture.builtIn.mid(6)
                               : QString::number(&item - items.data() + 1);
-    Image1->setAccessibleName(QStringLiteral("Picture %1: %2").arg(scene, item.description));
+    //: For screen readers: %1 is the picture's number, %2 what it shows ("a taxi under a large tree").
+    Image1->setAccessibleName(tr("Picture %1: %2").arg(scene, item.description));
     return true;
 }
 
 void h02d1::clearPicture()
 {
     Image1->setPixmap(QPixmap());
-    Image1->setAccessibleName(NoPictureName);
+    //: For screen readers: the exercise's picture frame, empty before the exercise starts.
+    Image1->setAccessibleName(tr("No picture"));
 }
 
 void h02d1::Comenzar_Click()
@@ -201,7 +220,7 @@ void h02d1::DrawNextItem()
     }
     feedback::beep();
     feedback::message(this, AccomplishedText, TitleText, MessageIcon::Exclamation);
-    Comenzar->setText(QStringLiteral("&Restart"));
+    Comenzar->setText(ExerciseFrame::restartCaption());
     Change();
 }
 
@@ -289,7 +308,8 @@ void h02d1::Plusd1_Click()
 {
     session.chooseExtended();
     Comenzar->setFocus();
-    Label5->setText(QStringLiteral("(Extended)"));
+    //: Under the heading, once Plus has chosen the extended variant (every picture).
+    Label5->setText(tr("(Extended)"));
     Label2->hide();
     Plusd1->hide();
 }

@@ -17,12 +17,12 @@ const GotoSlot GotoRow[] = {{"Command5", {6000, 0, 615, 495}},
                             {"Command9", {8640, 0, 615, 495}}};
 
 const FrameDesign Design{
-    .start = {"Command1", "&Start", {0, 0, 1095, 495}},
-    .close = {"Command3", "&Close", {2160, 0, 1095, 495}},
-    .solution = {"Command4", "So&lution", {1080, 0, 1095, 495}},
-    .gotoLabel = {"Label4", "Go to exercise:", {4080, 120, 2055, 375}},
+    .start = {"Command1", QT_TRANSLATE_NOOP("ExerciseFrame", "&Start"), {0, 0, 1095, 495}},
+    .close = {"Command3", QT_TRANSLATE_NOOP("ExerciseFrame", "&Close"), {2160, 0, 1095, 495}},
+    .solution = {"Command4", QT_TRANSLATE_NOOP("ExerciseFrame", "So&lution"), {1080, 0, 1095, 495}},
+    .gotoLabel = {"Label4", QT_TRANSLATE_NOOP("ExerciseFrame", "Go to exercise:"), {4080, 120, 2055, 375}},
     .gotoButtons = GotoRow,
-    .charButton = {"Command10", "Cha&r", {240, 4920, 735, 495}},
+    .charButton = {"Command10", QT_TRANSLATE_NOOP("ExerciseFrame", "Cha&r"), {240, 4920, 735, 495}},
     .legend = {"Label3", "", {240, 5400, 8895, 375}},
     .whiteButtons = true,
     .gotoLabelLook = FrameDesign::GotoLabelLook::Grey,

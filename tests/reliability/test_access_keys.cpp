@@ -12,6 +12,7 @@
 #include "shell/sobre.h"
 #include "tests/support/learner.h"
 #include "tests/support/testsupport.h"
+#include "translations/language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,8 +30,6 @@
 #include <memory>
 
 namespace {
-
-const QString Restart = QStringLiteral("&Restart");
 
 // A window to test in: one of the table's exercises by its entry, or a window of the shell's.
 struct Scene {
@@ -117,7 +116,7 @@ QString startName(Scene scene) { return isSentences(scene) ? QStringLiteral("Com
 int complete(Form* w)
 {
     int answers = 0;
-    for (; answers < 300 && startButton(w)->text() != Restart; ++answers) {
+    for (; answers < 300 && startButton(w)->text() != ExerciseFrame::restartCaption(); ++answers) {
         typeRightAnswer(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -145,7 +144,7 @@ Form* prepare(Scene scene, Stage stage, Answer answer = Answer::None)
         QTest::mouseClick(startButton(w), Qt::LeftButton);
         if (stage == Stage::Completed)
             complete(w);
-        if (stage == Stage::Completed && startButton(w)->text() != Restart)
+        if (stage == Stage::Completed && startButton(w)->text() != ExerciseFrame::restartCaption())
             return nullptr;
 
         break;
@@ -300,11 +299,27 @@ private slots:
         applyProgramLook();
         registerProgramForms();
     }
+    // The program in English again, as every test but the walk of the languages wants it.
+    void cleanup()
+    {
+        language::install({});
+        registerProgramForms();
+    }
 
-    // Every window in every state: where captions share an access key, one of them is stated to
-    // win, so no later caption can bring back a key that acts by chance.
+    // Every window in every state, in every language: where captions share an access key, one of
+    // them is stated to win, so no later caption can bring back a key that acts by chance.
+    void everySharedLetterHasAStatedWinner_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        for (const QString& l : language::translated())
+            QTest::newRow(qPrintable(l)) << l;
+    }
     void everySharedLetterHasAStatedWinner()
     {
+        QFETCH(QString, language);
+        language::install({language});
+        registerProgramForms();
         std::vector<std::pair<Scene, Stage>> states = {
             {scenes::Menu, Stage::Fresh}, {scenes::Splash, Stage::Fresh}, {scenes::About, Stage::Fresh}};
         for (const auto& [scene, stages] : exerciseStages())
@@ -328,14 +343,16 @@ private slots:
                 if (captions.size() < 2)
                     continue;
                 const auto winner = accessKeys::statedWinner(captions);
-                QVERIFY2(winner, qPrintable(QStringLiteral("%1: %2 is shared by %3 with no stated winner")
-                                                .arg(QLatin1String(sceneName(scene)), key, captions.join(", "))));
+                QVERIFY2(winner,
+                         qPrintable(QStringLiteral("%1: %2 is shared by %3 with no stated winner (%4)")
+                                        .arg(QLatin1String(sceneName(scene)), key, captions.join(", "), language)));
                 shared << captions.join(QLatin1Char('/')) + QStringLiteral(" -> ") + *winner;
             }
         }
         shared.removeDuplicates();
         shared.sort();
-        QCOMPARE(shared, QStringList({"&Restart/Cha&r -> &Restart", "S&olution/&Options -> S&olution"}));
+        if (language == QLatin1String("en"))
+            QCOMPARE(shared, QStringList({"&Restart/Cha&r -> &Restart", "S&olution/&Options -> S&olution"}));
     }
 
     // Each button by its access key and by a mouse click, in fresh windows alike: the same focus
@@ -399,7 +416,7 @@ private slots:
             Form* w = startedRun(entry);
             QVERIFY(w);
             answers = complete(w);
-            QCOMPARE(startButton(w)->text(), Restart);
+            QCOMPARE(startButton(w)->text(), ExerciseFrame::restartCaption());
         }
         {
             ProgramSession session;
