@@ -1,5 +1,6 @@
 // Free text through exercise 1's tidying, in the real window: runs of spaces collapse, the text
 // is trimmed, its first letter upper-cased and a full stop ends it, whatever it held.
+#include "exercises/registry.h"
 #include "exercises/sentences/h02d1.h"
 #include "input/answerbox.h"
 #include "shell/feedback.h"
@@ -23,7 +24,12 @@ h02d1& window()
     static char* argv[] = {name, nullptr};
     static QApplication app = (qputenv("QT_QPA_PLATFORM", "offscreen"), QApplication(argc, argv));
     static Silent silent;
-    static h02d1* w = (feedback::setSink(&silent), new h02d1);
+    // The built-in lesson's exercise 1, in its window as the program shows it, go-to row included.
+    static h02d1* w = [] {
+        feedback::setSink(&silent);
+        registerExercises();
+        return static_cast<h02d1*>(exercises::all().front().make());
+    }();
     return *w;
 }
 
