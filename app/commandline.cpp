@@ -37,6 +37,7 @@ int checkLessons(const QStringList& files, char* program)
     char offscreen[] = "offscreen";
     char* argv[] = {program, platform, offscreen, nullptr};
     const QGuiApplication app(argc, argv);
+    language::install(QLocale::system().uiLanguages());
     bool clean = true;
     for (const QString& file : files)
         for (const lesson::Problem& problem : lesson::loadFile(file).problems) {

@@ -32,7 +32,11 @@ int main(int argc, char* argv[])
     if (instance.role() == SingleInstance::Role::Forwarded)
         return 0;
     if (!instance.problem().isEmpty())
-        std::fprintf(stderr, "tessora: %s; starting a copy of its own.\n", qPrintable(instance.problem()));
+        //: A line on standard error; %1 says why this start cannot hand over to the copy that runs already.
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                language::translate("Startup", "tessora: %1; starting a copy of its own.").arg(instance.problem())));
     // Qt's own use of the bus (accessibility, the desktop's menu bar) would wait for a bus that
     // does not answer, or launch one that outlives the program where there is none: it finds none.
     if (!instance.hasBus())

@@ -1,5 +1,7 @@
 #include "app/platform.h"
 
+#include "translations/language.h"
+
 #include <QApplication>
 #include <QList>
 #include <QRegularExpression>
@@ -54,13 +56,18 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         // only bury this.
         static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
         if (const QStringList missing = missingPlugins(); !missing.isEmpty()) {
-            std::fprintf(stderr, "tessora: Qt has no platform plugin \"%s\" (it has %s)\n",
-                         qPrintable(missing.join(QLatin1String("\", \""))),
-                         qPrintable(available.match(text).captured(1)));
+            //: A line on standard error; %1 names the platform plugins asked for, %2 lists those Qt has, as
+            //: Qt names them (xcb, wayland, offscreen, ...).
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(language::translate("Startup", "tessora: Qt has no platform plugin \"%1\" (it has %2)")
+                               .arg(missing.join(QLatin1String("\", \"")), available.match(text).captured(1))));
         } else {
-            std::fputs("tessora: cannot open a display to show the windows on (is DISPLAY or WAYLAND_DISPLAY set "
-                       "to a running desktop?)\n",
-                       stderr);
+            //: A line on standard error; DISPLAY and WAYLAND_DISPLAY are the names of the variables.
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(language::translate("Startup", "tessora: cannot open a display to show the windows on (is "
+                                                          "DISPLAY or WAYLAND_DISPLAY set to a running desktop?)")));
         }
         std::_Exit(NoDisplayExitCode);
     }

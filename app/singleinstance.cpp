@@ -1,5 +1,7 @@
 #include "app/singleinstance.h"
 
+#include "translations/language.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusError>
@@ -269,21 +271,40 @@ QString oneLine(const QString& text)
     return text.size() > MaxLength ? line + QStringLiteral("…") : line;
 }
 
-QString didNotAnswer(const QString& who)
+// What a start waits for the answer of, as told when it runs on its own for want of it (on standard
+// error, before the application object exists).
+struct Peer {
+    const char* didNotAnswer;
+    const char* couldNotBeReached;
+};
+
+const Peer TheBus = {
+    //: Why a start runs on its own, on standard error before "; starting a copy of its own."; %1 is the
+    //: milliseconds it waited.
+    QT_TRANSLATE_NOOP("SingleInstance", "the session bus did not answer within %1 ms"),
+    //: Why a start runs on its own, on standard error before "; starting a copy of its own."; %1 is what the bus
+    //: said, in English.
+    QT_TRANSLATE_NOOP("SingleInstance", "the session bus could not be reached (%1)")};
+const Peer TheRunningCopy = {
+    //: Why a start runs on its own beside the copy of the program that runs already, on standard error before
+    //: "; starting a copy of its own."; %1 is the milliseconds it waited.
+    QT_TRANSLATE_NOOP("SingleInstance", "the running copy did not answer within %1 ms"),
+    //: Why a start runs on its own beside the copy of the program that runs already, on standard error before
+    //: "; starting a copy of its own."; %1 is what the running copy or the bus said, in English.
+    QT_TRANSLATE_NOOP("SingleInstance", "the running copy could not be reached (%1)")};
+
+QString didNotAnswer(const Peer& who)
 {
-    return QStringLiteral("%1 did not answer within %2 ms").arg(who).arg(singleInstance::AnswerTimeoutMs);
+    return language::translate("SingleInstance", who.didNotAnswer).arg(singleInstance::AnswerTimeoutMs);
 }
 
-QString whyAlone(const QString& who, const QDBusMessage& answer, const QDeadlineTimer& deadline)
+QString whyAlone(const Peer& who, const QDBusMessage& answer, const QDeadlineTimer& deadline)
 {
     const QDBusError error(answer);
     if (timedOut(error, deadline))
         return didNotAnswer(who);
-    return QStringLiteral("%1 could not be reached (%2)").arg(who, oneLine(error.message()));
+    return language::translate("SingleInstance", who.couldNotBeReached).arg(oneLine(error.message()));
 }
-
-const QString TheBus = QStringLiteral("the session bus");
-const QString TheRunningCopy = QStringLiteral("the running copy");
 
 }
 

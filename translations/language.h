@@ -11,6 +11,11 @@ namespace language {
 // installed before; with none of them, the interface is English. Needs the application object.
 void install(const QStringList& languages);
 
+// A text marked in `context`, in the language install() would choose for the user's languages,
+// for what is said before the translations can be installed: a start's lines on standard error
+// before the application object exists, or while it is being made.
+QString translate(const char* context, const char* text);
+
 // The languages the program has a translation for ("de", "hu", ...), English aside.
 QStringList translated();
 

@@ -3,6 +3,7 @@
 #include "input/answers.h"
 #include "input/hungarian_keys.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <span>
+#include <utility>
 
 namespace lesson {
 namespace {
@@ -56,25 +57,161 @@ qsizetype characterCount(const QString& text)
     return std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isLowSurrogate(); });
 }
 
-QString typeName(const toml::node& node)
+// Every message is one whole text for the translators; what comes from the file (keys and values
+// in quotes, headers, numbers) goes in through its placeholders, with one arg() of all of them.
+struct LessonFile {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+};
+
+// The kinds of TOML value, as the messages tell them apart.
+enum class Type { String, Integer, Fraction, Boolean, Array, Table, DateOrTime, Count };
+
+Type typeOf(const toml::node& node)
 {
     switch (node.type()) {
     case toml::node_type::string:
-        return QStringLiteral("a string");
+        return Type::String;
     case toml::node_type::integer:
-        return QStringLiteral("an integer");
+        return Type::Integer;
     case toml::node_type::floating_point:
-        return QStringLiteral("a number with a fraction");
+        return Type::Fraction;
     case toml::node_type::boolean:
-        return QStringLiteral("true or false");
+        return Type::Boolean;
     case toml::node_type::array:
-        return QStringLiteral("an array");
+        return Type::Array;
     case toml::node_type::table:
-        return QStringLiteral("a table");
+        return Type::Table;
     default:
-        return QStringLiteral("a date or time");
+        return Type::DateOrTime;
     }
 }
+
+// What a value of the wrong type is told: one whole message for each type it can have, in the
+// order of Type; none for the types that are right.
+using WrongType = std::array<const char*, std::size_t(Type::Count)>;
+
+constexpr WrongType KeyMustBeString = {
+    nullptr,
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be a string, not an integer"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be a string, not a number with a fraction"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be a string, not true or false"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be a string, not an array"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be a string, not a table"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be a string, not a date or time"),
+};
+
+// One of the answers in an array that is not a string.
+constexpr WrongType AnswerMustBeString = {
+    nullptr,
+    //: One of the answers listed for a gap or an item is a number.
+    QT_TRANSLATE_NOOP("LessonFile", "an answer must be a string, not an integer"),
+    //: One of the answers listed for a gap or an item is a number.
+    QT_TRANSLATE_NOOP("LessonFile", "an answer must be a string, not a number with a fraction"),
+    //: One of the answers listed for a gap or an item is true or false.
+    QT_TRANSLATE_NOOP("LessonFile", "an answer must be a string, not true or false"),
+    //: One of the answers listed for a gap or an item is itself a list.
+    QT_TRANSLATE_NOOP("LessonFile", "an answer must be a string, not an array"),
+    //: One of the answers listed for a gap or an item is a table ({ ... }).
+    QT_TRANSLATE_NOOP("LessonFile", "an answer must be a string, not a table"),
+    //: One of the answers listed for a gap or an item is a date or time.
+    QT_TRANSLATE_NOOP("LessonFile", "an answer must be a string, not a date or time"),
+};
+
+// The answers of a gap or an item, which are one string or an array of them.
+constexpr WrongType AnswersMustBeStrings = {
+    nullptr,
+    //: The answers of a gap or an item are neither one text nor a list of them.
+    QT_TRANSLATE_NOOP("LessonFile", "the answer must be a string or an array of strings, not an integer"),
+    //: The answers of a gap or an item are neither one text nor a list of them.
+    QT_TRANSLATE_NOOP("LessonFile", "the answer must be a string or an array of strings, not a number with a fraction"),
+    //: The answers of a gap or an item are neither one text nor a list of them.
+    QT_TRANSLATE_NOOP("LessonFile", "the answer must be a string or an array of strings, not true or false"),
+    nullptr,
+    //: The answers of a gap or an item are neither one text nor a list of them.
+    QT_TRANSLATE_NOOP("LessonFile", "the answer must be a string or an array of strings, not a table"),
+    //: The answers of a gap or an item are neither one text nor a list of them.
+    QT_TRANSLATE_NOOP("LessonFile", "the answer must be a string or an array of strings, not a date or time"),
+};
+
+constexpr WrongType KeyMustBeInteger = {
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an integer, not a string"),
+    nullptr,
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an integer, not a number with a fraction"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an integer, not true or false"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an integer, not an array"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an integer, not a table"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an integer, not a date or time"),
+};
+
+constexpr WrongType KeyMustBeBoolean = {
+    //: %1 is a key of the lesson file, in quotes; true and false are the words the file writes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be true or false, not a string"),
+    //: %1 is a key of the lesson file, in quotes; true and false are the words the file writes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be true or false, not an integer"),
+    //: %1 is a key of the lesson file, in quotes; true and false are the words the file writes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be true or false, not a number with a fraction"),
+    nullptr,
+    //: %1 is a key of the lesson file, in quotes; true and false are the words the file writes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be true or false, not an array"),
+    //: %1 is a key of the lesson file, in quotes; true and false are the words the file writes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be true or false, not a table"),
+    //: %1 is a key of the lesson file, in quotes; true and false are the words the file writes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be true or false, not a date or time"),
+};
+
+constexpr WrongType KeyMustBeArray = {
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an array, not a string"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an array, not an integer"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an array, not a number with a fraction"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an array, not true or false"),
+    nullptr,
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an array, not a table"),
+    //: %1 is a key of the lesson file, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "%1 must be an array, not a date or time"),
+};
+
+// A part of a paragraph, which is a piece of text or an inline table.
+constexpr WrongType PartMustBeStringOrTable = {
+    nullptr,
+    //: A part of a gap-fill paragraph is a number; an inline table is written { ... }.
+    QT_TRANSLATE_NOOP("LessonFile", "a part must be a string or an inline table, not an integer"),
+    //: A part of a gap-fill paragraph is a number; an inline table is written { ... }.
+    QT_TRANSLATE_NOOP("LessonFile", "a part must be a string or an inline table, not a number with a fraction"),
+    //: A part of a gap-fill paragraph is true or false; an inline table is written { ... }.
+    QT_TRANSLATE_NOOP("LessonFile", "a part must be a string or an inline table, not true or false"),
+    //: A part of a gap-fill paragraph is a list; an inline table is written { ... }.
+    QT_TRANSLATE_NOOP("LessonFile", "a part must be a string or an inline table, not an array"),
+    nullptr,
+    //: A part of a gap-fill paragraph is a date or time; an inline table is written { ... }.
+    QT_TRANSLATE_NOOP("LessonFile", "a part must be a string or an inline table, not a date or time"),
+};
+
+// The message about `node`, whose type is wrong; `key` names it where the message does.
+QString wrongType(const WrongType& messages, const toml::node& node, const QString& key = {})
+{
+    const QString message = LessonFile::tr(messages[std::size_t(typeOf(node))]);
+    return key.isEmpty() ? message : message.arg(key);
+}
+
+//: %1 is a key of the lesson file, in quotes, that a table needs and does not have.
+QString missingKey(std::string_view key) { return LessonFile::tr("missing key %1").arg(keyName(key)); }
 
 // The edit distance of two short texts (a swap of two neighbours counts as one edit); longer ones
 // are never near.
@@ -261,19 +398,142 @@ constexpr Choice<int> SentencesWindows[] = {{"h02d1", 0}};
 constexpr Choice<int> ConjugationWindows[] = {{"h02d2", 0}};
 constexpr Choice<int> GapFillWindows[] = {{"h02d3", 0}, {"h02d4", 1}};
 
-// "a", "b" or "c"
-template <class E> QString alternatives(std::span<const Choice<E>> choices)
+// The message about the value `given` of `key`, which is none of `choices`.
+template <class E, std::size_t N>
+QString noneOf(const QString& key, const Choice<E> (&choices)[N], const QString& given)
 {
-    QString list;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == choices.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
-        list += u'"' + QLatin1StringView(choices[i].name) + u'"';
+    constexpr const char* Messages[] = {
+        //: %1 is a key of the lesson file, %2 the one value it may have, %3 the value given; all in quotes.
+        QT_TRANSLATE_NOOP("LessonFile", "%1 must be %2, not %3"),
+        //: %1 is a key of the lesson file, %2 and %3 the values it may have, %4 the value given; all in quotes.
+        QT_TRANSLATE_NOOP("LessonFile", "%1 must be %2 or %3, not %4"),
+        //: %1 is a key of the lesson file, %2 to %4 the values it may have, %5 the value given; all in quotes.
+        QT_TRANSLATE_NOOP("LessonFile", "%1 must be %2, %3 or %4, not %5"),
+    };
+    static_assert(N >= 1 && N <= std::size(Messages));
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return LessonFile::tr(Messages[N - 1]).arg(key, quoted(QString::fromLatin1(choices[I].name))..., given);
     }
-    return list;
+    (std::make_index_sequence<N>());
 }
 
-const QString DefaultSolutionPrefix = QStringLiteral("The correct answer is: ");
+// What a table is called in the message about a key it does not know: one whole message with
+// the key alone, and one with the known key nearest to it too.
+struct Context {
+    const char* unknownKey;
+    const char* unknownKeyNear;
+};
+
+constexpr Context TheLesson = {
+    //: %1 is a key of the lesson file that the lesson has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in the lesson"),
+    //: %1 is a key of the lesson file that the lesson has no place for, %2 the known key nearest to it; both in
+    //: quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in the lesson; did you mean %2?")};
+constexpr Context AnExercise = {
+    //: %1 is a key of the lesson file that an [[exercise]] has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in an exercise"),
+    //: %1 is a key of the lesson file that an [[exercise]] has no place for, %2 the known key nearest to it; both
+    //: in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in an exercise; did you mean %2?")};
+constexpr Context ASentencesExercise = {
+    //: %1 is a key of the lesson file that an exercise of the kind "sentences" (sentences about pictures) has no
+    //: place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a sentences exercise"),
+    //: %1 is a key of the lesson file that an exercise of the kind "sentences" (sentences about pictures) has no
+    //: place for, %2 the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a sentences exercise; did you mean %2?")};
+constexpr Context AConjugationExercise = {
+    //: %1 is a key of the lesson file that an exercise of the kind "conjugation" has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a conjugation exercise"),
+    //: %1 is a key of the lesson file that an exercise of the kind "conjugation" has no place for, %2 the known
+    //: key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a conjugation exercise; did you mean %2?")};
+constexpr Context AGapFillExercise = {
+    //: %1 is a key of the lesson file that an exercise of the kind "gapfill" has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a gap-fill exercise"),
+    //: %1 is a key of the lesson file that an exercise of the kind "gapfill" has no place for, %2 the known key
+    //: nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a gap-fill exercise; did you mean %2?")};
+constexpr Context ASentenceItem = {
+    //: %1 is a key of the lesson file that an [[exercise.item]] of a sentences exercise (a picture and its
+    //: sentences) has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in an item of a sentences exercise"),
+    //: %1 is a key of the lesson file that an [[exercise.item]] of a sentences exercise (a picture and its
+    //: sentences) has no place for, %2 the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in an item of a sentences exercise; did you mean %2?")};
+constexpr Context AVariant = {
+    //: %1 is a key of the lesson file that an [[exercise.variant]] of a conjugation exercise has no place for, in
+    //: quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a variant"),
+    //: %1 is a key of the lesson file that an [[exercise.variant]] of a conjugation exercise has no place for, %2
+    //: the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a variant; did you mean %2?")};
+constexpr Context APerson = {
+    //: %1 is a key of the lesson file that an [[exercise.person]] (a grammatical person: its pronoun and
+    //: picture) has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a person"),
+    //: %1 is a key of the lesson file that an [[exercise.person]] (a grammatical person: its pronoun and
+    //: picture) has no place for, %2 the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a person; did you mean %2?")};
+constexpr Context AConjugationItem = {
+    //: %1 is a key of the lesson file that an [[exercise.item]] of a conjugation exercise (a verb form to make)
+    //: has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in an item of a conjugation exercise"),
+    //: %1 is a key of the lesson file that an [[exercise.item]] of a conjugation exercise (a verb form to make)
+    //: has no place for, %2 the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in an item of a conjugation exercise; did you mean %2?")};
+constexpr Context ALook = {
+    //: %1 is a key of the lesson file that an [[exercise.look]] (the colours of a kind of gap) has no place for,
+    //: in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a look"),
+    //: %1 is a key of the lesson file that an [[exercise.look]] (the colours of a kind of gap) has no place for,
+    //: %2 the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a look; did you mean %2?")};
+constexpr Context AParagraph = {
+    //: %1 is a key of the lesson file that an [[exercise.paragraph]] of a gap-fill text has no place for, in
+    //: quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a paragraph"),
+    //: %1 is a key of the lesson file that an [[exercise.paragraph]] of a gap-fill text has no place for, %2 the
+    //: known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a paragraph; did you mean %2?")};
+constexpr Context AGap = {
+    //: %1 is a key of the lesson file that a gap of a gap-fill text has no place for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a gap"),
+    //: %1 is a key of the lesson file that a gap of a gap-fill text has no place for, %2 the known key nearest
+    //: to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a gap; did you mean %2?")};
+constexpr Context APieceOfText = {
+    //: %1 is a key of the lesson file that a piece of text of a gap-fill paragraph ({ text = ... }) has no place
+    //: for, in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a piece of text"),
+    //: %1 is a key of the lesson file that a piece of text of a gap-fill paragraph ({ text = ... }) has no place
+    //: for, %2 the known key nearest to it; both in quotes.
+    QT_TRANSLATE_NOOP("LessonFile", "unknown key %1 in a piece of text; did you mean %2?")};
+
+// The messages about a text of the lesson file, for each kind of text they name.
+struct TextMessages {
+    const WrongType& wrongType;
+    const char* tooLong;
+    const char* empty;  // none where the text may be empty
+};
+
+const TextMessages KeyText = {KeyMustBeString,
+                              //: %1 is a key of the lesson file, in quotes; %2 the most characters its text may have.
+                              QT_TRANSLATE_NOOP("LessonFile", "%1 is longer than %2 characters"),
+                              //: %1 is a key of the lesson file, in quotes, whose text is empty or only spaces.
+                              QT_TRANSLATE_NOOP("LessonFile", "%1 is empty")};
+const TextMessages AnswerText = {
+    AnswerMustBeString,
+    //: One of the answers of a gap or an item is too long; %1 is the most characters it may have.
+    QT_TRANSLATE_NOOP("LessonFile", "an answer is longer than %1 characters"), nullptr};
+const TextMessages PieceOfText = {
+    PartMustBeStringOrTable,
+    //: A piece of text of a gap-fill paragraph is too long; %1 is the most characters it may have.
+    QT_TRANSLATE_NOOP("LessonFile", "a piece of text is longer than %1 characters"),
+    //: A piece of text of a gap-fill paragraph is empty or only spaces.
+    QT_TRANSLATE_NOOP("LessonFile", "a piece of text is empty")};
 
 class Reader;
 
@@ -282,9 +542,9 @@ class Reader;
 class Table {
 public:
     // `path` is what the headers of its sub-tables start with ("exercise."), `context` names it in
-    // messages ("a gap").
-    Table(Reader& reader, const toml::table& table, std::string_view path, QString context)
-        : reader_(reader), table_(table), path_(path), context_(std::move(context))
+    // the messages about keys it does not know (AGap).
+    Table(Reader& reader, const toml::table& table, std::string_view path, const Context& context)
+        : reader_(reader), table_(table), path_(path), context_(&context)
     {
     }
     ~Table();
@@ -292,7 +552,7 @@ public:
     Table& operator=(const Table&) = delete;
 
     Place header() const { return placeOf(table_.source()); }
-    void setContext(QString context) { context_ = std::move(context); }
+    void setContext(const Context& context) { context_ = &context; }
     // Nothing more is reported of the table (its kind is unknown).
     void skipRest() { skipRest_ = true; }
 
@@ -312,7 +572,7 @@ private:
     Reader& reader_;
     const toml::table& table_;
     std::string_view path_;
-    QString context_;
+    const Context* context_;
     std::vector<std::string_view> known_;
     bool skipRest_ = false;
 };
@@ -353,7 +613,9 @@ public:
         return std::move(problems_);
     }
 
-    std::optional<QString> text(const toml::node& node, const QString& what, Need need, int maxLength);
+    // `key` names the text where its messages do.
+    std::optional<QString> text(const toml::node& node, const TextMessages& messages, const QString& key, Need need,
+                                int maxLength);
     std::optional<std::vector<qint64>> integers(const toml::node& node, std::size_t count, qint64 least, qint64 most);
 
     Lesson lesson(const toml::table& root);
@@ -384,7 +646,7 @@ private:
     void checkAnswer(const toml::node& at, const QString& answer, qsizetype typedFrom = 0);
     void checkSentence(const toml::node& at, const QString& sentence);
     void checkDuplicates(const std::vector<Answer>& answers);
-    void checkOnce(QHash<QString, Place>& seen, const QString& text, const toml::node& at, const char* noun);
+    void checkOnce(QHash<QString, Place>& seen, const QString& text, const toml::node& at, const char* message);
     void checkLayout(const Layout& layout);
 
     struct Caption {
@@ -409,7 +671,6 @@ Table::~Table()
     for (auto&& [key, value] : table_) {
         if (std::find(known_.begin(), known_.end(), key.str()) != known_.end())
             continue;
-        QString message = QStringLiteral("unknown key %1 in %2").arg(keyName(key.str()), context_);
         const std::string_view* closest = nullptr;
         int best = 3;
         for (const std::string_view& known : known_) {
@@ -419,9 +680,9 @@ Table::~Table()
                 closest = &known;
             }
         }
-        if (closest)
-            message += QStringLiteral("; did you mean %1?").arg(keyName(*closest));
-        reader_.report(placeOf(key.source()), message);
+        reader_.report(placeOf(key.source()),
+                       closest ? LessonFile::tr(context_->unknownKeyNear).arg(keyName(key.str()), keyName(*closest))
+                               : LessonFile::tr(context_->unknownKey).arg(keyName(key.str())));
     }
 }
 
@@ -437,10 +698,10 @@ std::optional<QString> Table::text(std::string_view key, Need need, int maxLengt
     const toml::node* node = get(key);
     if (!node) {
         if (need == Need::Required)
-            reader_.report(header(), QStringLiteral("missing key %1").arg(keyName(key)));
+            reader_.report(header(), missingKey(key));
         return std::nullopt;
     }
-    return reader_.text(*node, keyName(key), need, maxLength);
+    return reader_.text(*node, KeyText, keyName(key), need, maxLength);
 }
 
 std::optional<qint64> Table::integer(std::string_view key, qint64 least, qint64 most)
@@ -450,11 +711,12 @@ std::optional<qint64> Table::integer(std::string_view key, qint64 least, qint64 
         return std::nullopt;
     const auto* value = node->as_integer();
     if (!value) {
-        reader_.report(*node, QStringLiteral("%1 must be an integer, not %2").arg(keyName(key), typeName(*node)));
+        reader_.report(*node, wrongType(KeyMustBeInteger, *node, keyName(key)));
         return std::nullopt;
     }
     if (value->get() < least || value->get() > most) {
-        reader_.report(*node, QStringLiteral("%1 must be from %2 to %3")
+        //: %1 is a key of the lesson file, in quotes; %2 and %3 are the least and the most its number may be.
+        reader_.report(*node, LessonFile::tr("%1 must be from %2 to %3")
                                   .arg(keyName(key), QString::number(least), QString::number(most)));
         return std::nullopt;
     }
@@ -468,7 +730,7 @@ std::optional<bool> Table::boolean(std::string_view key)
         return std::nullopt;
     if (const auto* value = node->as_boolean())
         return value->get();
-    reader_.report(*node, QStringLiteral("%1 must be true or false, not %2").arg(keyName(key), typeName(*node)));
+    reader_.report(*node, wrongType(KeyMustBeBoolean, *node, keyName(key)));
     return std::nullopt;
 }
 
@@ -479,14 +741,18 @@ std::optional<TwipsRect> Table::rect(std::string_view key)
         return std::nullopt;
     const auto values = reader_.integers(*node, 4, 0, std::max(WindowWidth, WindowHeight));
     if (!values) {
-        reader_.report(*node, QStringLiteral("%1 must be [left, top, width, height]: four whole numbers of twips, "
+        //: %1 is a key of the lesson file, in quotes, that places something in an exercise's window; a twip is
+        //: 1/1440 of an inch (15 twips make a pixel).
+        reader_.report(*node, LessonFile::tr("%1 must be [left, top, width, height]: four whole numbers of twips, "
                                              "none below 0")
                                   .arg(keyName(key)));
         return std::nullopt;
     }
     const TwipsRect rect{int((*values)[0]), int((*values)[1]), int((*values)[2]), int((*values)[3])};
     if (rect.left + rect.width > WindowWidth || rect.top + rect.height > WindowHeight) {
-        reader_.report(*node, QStringLiteral("%1 reaches outside the window, which is %2 by %3 twips")
+        //: %1 is a key of the lesson file, in quotes; %2 by %3 is the size of an exercise's window in twips
+        //: (1/1440 of an inch).
+        reader_.report(*node, LessonFile::tr("%1 reaches outside the window, which is %2 by %3 twips")
                                   .arg(keyName(key), QString::number(WindowWidth), QString::number(WindowHeight)));
         return std::nullopt;
     }
@@ -498,12 +764,13 @@ std::optional<QColor> Table::colour(std::string_view key, Need need)
     const toml::node* node = get(key);
     if (!node) {
         if (need == Need::Required)
-            reader_.report(header(), QStringLiteral("missing key %1").arg(keyName(key)));
+            reader_.report(header(), missingKey(key));
         return std::nullopt;
     }
     const auto values = reader_.integers(*node, 3, 0, 255);
     if (!values) {
-        reader_.report(*node, QStringLiteral("%1 must be [red, green, blue], each from 0 to 255").arg(keyName(key)));
+        //: %1 is a key of the lesson file, in quotes, that gives a colour.
+        reader_.report(*node, LessonFile::tr("%1 must be [red, green, blue], each from 0 to 255").arg(keyName(key)));
         return std::nullopt;
     }
     return QColor(int((*values)[0]), int((*values)[1]), int((*values)[2]));
@@ -518,8 +785,7 @@ std::optional<E> Table::choice(std::string_view key, const Choice<E> (&choices)[
     for (const Choice<E>& choice : choices)
         if (*name == QLatin1StringView(choice.name))
             return choice.value;
-    reader_.report(*get(key), QStringLiteral("%1 must be %2, not %3")
-                                  .arg(keyName(key), alternatives(std::span<const Choice<E>>(choices)), quoted(*name)));
+    reader_.report(*get(key), noneOf(keyName(key), choices, quoted(*name)));
     return std::nullopt;
 }
 
@@ -529,38 +795,48 @@ std::vector<const toml::table*> Table::tables(std::string_view key, int least, i
     const toml::node* node = get(key);
     const toml::array* array = node ? node->as_array() : nullptr;
     if (node && (!array || (!array->empty() && !array->is_array_of_tables()))) {
-        reader_.report(*node, QStringLiteral("%1 must be tables, each under its header %2").arg(keyName(key), header));
+        //: %1 is a key of the lesson file, in quotes; %2 the header each of its tables is written under
+        //: ([[exercise.item]]).
+        reader_.report(*node, LessonFile::tr("%1 must be tables, each under its header %2").arg(keyName(key), header));
         return {};
     }
     const int count = array ? int(array->size()) : 0;
     if (count < least) {
         reader_.report(node ? placeOf(node->source()) : this->header(),
-                       QStringLiteral("missing %1: at least %2 needed").arg(header, QString::number(least)));
+                       //: %1 is the header of a table of the lesson file ([[exercise.item]]), %2 how many of them
+                       //: are needed at least.
+                       LessonFile::tr("missing %1: at least %2 needed").arg(header, QString::number(least)));
         return {};
     }
     if (count > most)
         reader_.report(*array->get(std::size_t(most)),
-                       QStringLiteral("too many %1: at most %2").arg(header, QString::number(most)));
+                       //: %1 is the header of a table of the lesson file ([[exercise.item]]), %2 how many of them
+                       //: there may be at most.
+                       LessonFile::tr("too many %1: at most %2").arg(header, QString::number(most)));
     std::vector<const toml::table*> tables;
     for (int i = 0; i < std::min(count, most); ++i)
         tables.push_back(array->get(std::size_t(i))->as_table());
     return tables;
 }
 
-std::optional<QString> Reader::text(const toml::node& node, const QString& what, Need need, int maxLength)
+std::optional<QString> Reader::text(const toml::node& node, const TextMessages& messages, const QString& key, Need need,
+                                    int maxLength)
 {
     const auto* value = node.as_string();
     if (!value) {
-        report(node, QStringLiteral("%1 must be a string, not %2").arg(what, typeName(node)));
+        report(node, wrongType(messages.wrongType, node, key));
         return std::nullopt;
     }
     const QString text = fromToml(value->get());
     if (characterCount(text) > maxLength) {
-        report(node, QStringLiteral("%1 is longer than %2 characters").arg(what, QString::number(maxLength)));
+        const QString most = QString::number(maxLength);
+        const QString message = LessonFile::tr(messages.tooLong);
+        report(node, key.isEmpty() ? message.arg(most) : message.arg(key, most));
         return std::nullopt;
     }
     if (need != Need::Optional && text.trimmed().isEmpty()) {
-        report(node, QStringLiteral("%1 is empty").arg(what));
+        const QString message = LessonFile::tr(messages.empty);
+        report(node, key.isEmpty() ? message : message.arg(key));
         return std::nullopt;
     }
     return text;
@@ -592,24 +868,25 @@ std::vector<Answer> Reader::answers(const toml::node& node, const QString& noAns
         if (nodes.empty())
             report(node, noAnswers);
         if (nodes.size() > std::size_t(MaxAnswers)) {
-            report(*nodes[MaxAnswers], QStringLiteral("too many answers: at most %1").arg(MaxAnswers));
+            //: %1 is how many answers a gap or an item may have at most.
+            report(*nodes[MaxAnswers], LessonFile::tr("too many answers: at most %1").arg(MaxAnswers));
             nodes.resize(MaxAnswers);
         }
     } else if (node.is_string()) {
         nodes.push_back(&node);
     } else {
-        report(node, QStringLiteral("the answer must be a string or an array of strings, not %1").arg(typeName(node)));
+        report(node, wrongType(AnswersMustBeStrings, node));
     }
     std::vector<Answer> answers;
     for (const toml::node* element : nodes)
-        if (const auto text = this->text(*element, QStringLiteral("an answer"), Need::Optional, MaxTextLength))
+        if (const auto text = this->text(*element, AnswerText, {}, Need::Optional, MaxTextLength))
             answers.push_back({element, *text});
     return answers;
 }
 
 Lesson Reader::lesson(const toml::table& root)
 {
-    Table table(*this, root, "", QStringLiteral("the lesson"));
+    Table table(*this, root, "", TheLesson);
     Lesson lesson;
     lesson.title = table.text("title", Need::Required).value_or(QString());
     lesson.howTo = table.text("how_to", Need::Optional, MaxHowToLength).value_or(QString());
@@ -619,7 +896,9 @@ Lesson Reader::lesson(const toml::table& root)
         buttons += lesson.exercises.back().entries().size();
         if (buttons > std::size_t(MaxMenuButtons)) {
             report(placeOf(exercise->source()),
-                   QStringLiteral("too many exercises: the menu has room for %1 buttons (a conjugation exercise "
+                   //: %1 is how many buttons the menu has room for; a conjugation exercise has a button for each of
+                   //: its variants.
+                   LessonFile::tr("too many exercises: the menu has room for %1 buttons (a conjugation exercise "
                                   "takes one a variant)")
                        .arg(MaxMenuButtons));
             break;
@@ -635,7 +914,7 @@ template <std::size_t N> QString windowOf(Table& table, const Choice<int> (&wind
 
 Exercise Reader::exercise(const toml::table& exerciseTable)
 {
-    Table table(*this, exerciseTable, "exercise.", QStringLiteral("an exercise"));
+    Table table(*this, exerciseTable, "exercise.", AnExercise);
     Exercise exercise;
     const auto kind = table.choice("kind", Kinds, Need::Required);
     if (!kind) {
@@ -645,18 +924,18 @@ Exercise Reader::exercise(const toml::table& exerciseTable)
     exercise.howTo = table.text("how_to", Need::Optional, MaxHowToLength).value_or(QString());
     switch (*kind) {
     case Exercise::Kind::Sentences:
-        table.setContext(QStringLiteral("a sentences exercise"));
+        table.setContext(ASentencesExercise);
         exercise.window = windowOf(table, SentencesWindows);
         exercise.entry = menuEntry(table);
         exercise.content = sentences(table);
         break;
     case Exercise::Kind::Conjugation:
-        table.setContext(QStringLiteral("a conjugation exercise"));
+        table.setContext(AConjugationExercise);
         exercise.window = windowOf(table, ConjugationWindows);
         exercise.content = conjugation(table);
         break;
     case Exercise::Kind::GapFill:
-        table.setContext(QStringLiteral("a gap-fill exercise"));
+        table.setContext(AGapFillExercise);
         exercise.window = windowOf(table, GapFillWindows);
         exercise.entry = menuEntry(table);
         exercise.content = gapFill(table);
@@ -697,11 +976,12 @@ Sentences Reader::sentences(Table& table)
 
 SentenceItem Reader::sentenceItem(const toml::table& itemTable)
 {
-    Table table(*this, itemTable, "", QStringLiteral("an item of a sentences exercise"));
+    Table table(*this, itemTable, "", ASentenceItem);
     SentenceItem item;
     item.picture = picture(table, "picture");
     if (const toml::node* node = table.get("answer")) {
-        const std::vector<Answer> answers = this->answers(*node, QStringLiteral("an item without accepted answers"));
+        //: An item of a sentences exercise (a picture) whose list of accepted sentences is empty.
+        const std::vector<Answer> answers = this->answers(*node, LessonFile::tr("an item without accepted answers"));
         for (const Answer& answer : answers) {
             checkAnswer(*answer.node, answer.text);
             checkSentence(*answer.node, answer.text);
@@ -709,7 +989,7 @@ SentenceItem Reader::sentenceItem(const toml::table& itemTable)
         }
         checkDuplicates(answers);
     } else {
-        report(table.header(), QStringLiteral("missing key \"answer\""));
+        report(table.header(), missingKey("answer"));
     }
     item.nouns = table.text("nouns", Need::Required).value_or(QString());
     item.description = table.text("description", Need::Required).value_or(QString());
@@ -720,9 +1000,10 @@ Conjugation Reader::conjugation(Table& table)
 {
     for (const std::string_view key : MenuKeys)
         if (const toml::node* node = table.get(key))
-            report(
-                *node,
-                QStringLiteral("%1 belongs to each [[exercise.variant]] of a conjugation exercise").arg(keyName(key)));
+            //: %1 is a key of the lesson file, in quotes, that a conjugation exercise gives in each of its
+            //: variants instead; %2 is the header of a variant's table.
+            report(*node, LessonFile::tr("%1 belongs to each %2 of a conjugation exercise")
+                              .arg(keyName(key), QStringLiteral("[[exercise.variant]]")));
     Conjugation conjugation;
     QSet<int> shown;
     for (const toml::table* variant : table.tables("variant", 1, MaxVariants))
@@ -737,13 +1018,15 @@ Conjugation Reader::conjugation(Table& table)
 
 ConjugationVariant Reader::variant(const toml::table& variantTable, QSet<int>& shown)
 {
-    Table table(*this, variantTable, "", QStringLiteral("a variant"));
+    Table table(*this, variantTable, "", AVariant);
     ConjugationVariant variant;
     variant.entry = menuEntry(table);
     if (const auto shows = table.choice("shows", Shows, Need::Required)) {
         variant.shows = *shows;
         if (shown.contains(int(*shows)))
-            report(*table.get("shows"), QStringLiteral("the other variant shows the person this way too"));
+            //: The two variants of a conjugation exercise both show the person by its pronoun, or both by its
+            //: picture.
+            report(*table.get("shows"), LessonFile::tr("the other variant shows the person this way too"));
         shown.insert(int(*shows));
     }
     variant.heading = table.text("heading", Need::Required).value_or(QString());
@@ -753,11 +1036,13 @@ ConjugationVariant Reader::variant(const toml::table& variantTable, QSet<int>& s
 
 Person Reader::person(const toml::table& personTable, QHash<QString, Place>& pronouns)
 {
-    Table table(*this, personTable, "", QStringLiteral("a person"));
+    Table table(*this, personTable, "", APerson);
     Person person;
     if (const auto pronoun = table.text("pronoun", Need::Required)) {
         person.pronoun = *pronoun;
-        checkOnce(pronouns, *pronoun, *table.get("pronoun"), "pronoun");
+        //: %1 is a pronoun of the lesson file, in quotes, that another person has too; %2 is the line where it is.
+        checkOnce(pronouns, *pronoun, *table.get("pronoun"),
+                  QT_TRANSLATE_NOOP("LessonFile", "the pronoun %1 is already given on line %2"));
     }
     person.picture = picture(table, "picture");
     person.description = table.text("description", Need::Required).value_or(QString());
@@ -774,7 +1059,7 @@ qsizetype commonPrefixLength(const QString& a, const QString& b)
 
 ConjugationItem Reader::conjugationItem(const toml::table& itemTable, const std::vector<Person>& persons)
 {
-    Table table(*this, itemTable, "", QStringLiteral("an item of a conjugation exercise"));
+    Table table(*this, itemTable, "", AConjugationItem);
     ConjugationItem item;
     item.stemEditable = table.boolean("stem_editable").value_or(false);
     if (const auto stem = table.text("stem", Need::Required)) {
@@ -790,9 +1075,11 @@ ConjugationItem Reader::conjugationItem(const toml::table& itemTable, const std:
         const toml::node& at = *table.get("answer");
         const qsizetype kept = commonPrefixLength(item.stem, item.answer);
         if (!item.stemEditable && kept < item.stem.size())
-            report(at, QStringLiteral("the answer %1 does not begin with the stem %2, which the learner cannot "
-                                      "change; add stem_editable = true")
-                           .arg(quoted(item.answer), quoted(item.stem)));
+            //: %1 is the verb form to make, %2 the stem shown in a box the learner cannot type in, both in quotes;
+            //: %3 is the line to add to the item, as it is written in the file.
+            report(at, LessonFile::tr("the answer %1 does not begin with the stem %2, which the learner cannot "
+                                      "change; add %3")
+                           .arg(quoted(item.answer), quoted(item.stem), QStringLiteral("stem_editable = true")));
         checkAnswer(at, item.answer, kept);
     }
     if (const auto pronoun = table.text("person", Need::Required)) {
@@ -804,7 +1091,9 @@ ConjugationItem Reader::conjugationItem(const toml::table& itemTable, const std:
             QStringList known;
             for (const Person& p : persons)
                 known.append(quoted(p.pronoun));
-            report(*table.get("person"), QStringLiteral("unknown person %1; the persons are %2")
+            //: %1 is the pronoun an item names, in quotes; %2 lists the pronouns of the exercise's persons, each in
+            //: quotes, separated by commas.
+            report(*table.get("person"), LessonFile::tr("unknown person %1; the persons are %2")
                                              .arg(quoted(*pronoun), known.join(QStringLiteral(", "))));
         }
     }
@@ -819,7 +1108,9 @@ GapFill Reader::gapFill(Table& table)
     gapFill.heading = table.text("heading", Need::Required).value_or(QString());
     gapFill.headingAt = table.rect("heading_at");
     layout.note(table.header(), "heading_at", table.get("heading_at"));
-    gapFill.solutionPrefix = table.text("solution").value_or(DefaultSolutionPrefix);
+    //: Solution's words before the answer in a lesson's gap-fill exercise whose teacher gave none; the answer
+    //: follows.
+    gapFill.solutionPrefix = table.text("solution").value_or(LessonFile::tr("The correct answer is: "));
     gapFill.nextAt = table.rect("next_at");
     QHash<QString, Place> lookNames;
     for (const toml::table* look : table.tables("look", 0, MaxLooks))
@@ -834,18 +1125,21 @@ GapFill Reader::gapFill(Table& table)
     for (const toml::table* paragraph : table.tables("paragraph", 1, MaxParagraphs))
         gapFill.paragraphs.push_back(this->paragraph(*paragraph, gapFill.looks, layout, gaps));
     if (gaps == 0 && !gapFill.paragraphs.empty())
-        report(table.header(), QStringLiteral("a gap-fill text without a gap"));
+        report(table.header(), LessonFile::tr("a gap-fill text without a gap"));
     checkLayout(layout);
     return gapFill;
 }
 
 GapLook Reader::look(const toml::table& lookTable, QHash<QString, Place>& names)
 {
-    Table table(*this, lookTable, "", QStringLiteral("a look"));
+    Table table(*this, lookTable, "", ALook);
     GapLook look;
     if (const auto name = table.text("name", Need::Required)) {
         look.name = *name;
-        checkOnce(names, *name, *table.get("name"), "look");
+        //: %1 is the name of a look (the colours of a kind of gap), in quotes, that another look has too; %2 is
+        //: the line where it is.
+        checkOnce(names, *name, *table.get("name"),
+                  QT_TRANSLATE_NOOP("LessonFile", "the look %1 is already given on line %2"));
     }
     look.open = table.colour("open", Need::Required).value_or(QColor());
     look.solved = table.colour("solved", Need::Required).value_or(QColor());
@@ -857,28 +1151,30 @@ GapLook Reader::look(const toml::table& lookTable, QHash<QString, Place>& names)
 Paragraph Reader::paragraph(const toml::table& paragraphTable, const std::vector<GapLook>& looks, Layout& layout,
                             int& gaps)
 {
-    Table table(*this, paragraphTable, "", QStringLiteral("a paragraph"));
+    Table table(*this, paragraphTable, "", AParagraph);
     Paragraph paragraph;
     paragraph.mark = table.text("mark").value_or(QString());
     paragraph.markAt = table.rect("mark_at");
     if (!paragraph.mark.isEmpty())
         layout.note(placeOf(table.get("mark")->source()), "mark_at", table.get("mark_at"));
     else if (const toml::node* markAt = table.get("mark_at"))
-        report(*markAt, QStringLiteral("\"mark_at\" places a mark, and the paragraph has none"));
+        //: %1 is the key that places a paragraph's mark, in quotes.
+        report(*markAt, LessonFile::tr("%1 places a mark, and the paragraph has none").arg(keyName("mark_at")));
     const toml::node* parts = table.get("parts");
     if (!parts) {
-        report(table.header(), QStringLiteral("missing key \"parts\""));
+        report(table.header(), missingKey("parts"));
         return paragraph;
     }
     const toml::array* array = parts->as_array();
     if (!array) {
-        report(*parts, QStringLiteral("\"parts\" must be an array, not %1").arg(typeName(*parts)));
+        report(*parts, wrongType(KeyMustBeArray, *parts, keyName("parts")));
         return paragraph;
     }
     if (array->empty())
-        report(*parts, QStringLiteral("\"parts\" is empty"));
+        report(*parts, LessonFile::tr(KeyText.empty).arg(keyName("parts")));
     if (array->size() > std::size_t(MaxParts))
-        report(*array->get(std::size_t(MaxParts)), QStringLiteral("too many parts: at most %1").arg(MaxParts));
+        //: %1 is how many parts (pieces of text and gaps) a paragraph may have at most.
+        report(*array->get(std::size_t(MaxParts)), LessonFile::tr("too many parts: at most %1").arg(MaxParts));
     for (std::size_t i = 0; i < std::min(array->size(), std::size_t(MaxParts)); ++i)
         paragraph.parts.push_back(part(*array->get(i), looks, layout, gaps));
     return paragraph;
@@ -891,20 +1187,23 @@ TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks,
 {
     TextPart part;
     if (node.is_string()) {
-        part.text = text(node, QStringLiteral("a piece of text"), Need::NotEmpty, MaxTextLength).value_or(QString());
+        part.text = text(node, PieceOfText, {}, Need::NotEmpty, MaxTextLength).value_or(QString());
         layout.note(placeOf(node.source()), "at", nullptr);
         return part;
     }
     const toml::table* partTable = node.as_table();
     if (!partTable) {
-        report(node, QStringLiteral("a part must be a string or an inline table, not %1").arg(typeName(node)));
+        report(node, wrongType(PartMustBeStringOrTable, node));
         return part;
     }
     const bool isGap = partTable->contains("gap");
-    Table table(*this, *partTable, "", isGap ? QStringLiteral("a gap") : QStringLiteral("a piece of text"));
+    Table table(*this, *partTable, "", isGap ? AGap : APieceOfText);
     if (isGap == partTable->contains("text")) {
-        report(node, isGap ? QStringLiteral("a part is a piece of text or a gap, not both")
-                           : QStringLiteral("a part needs \"text\" (a piece of text) or \"gap\" (its answers)"));
+        //: A part of a gap-fill paragraph has both the key of a piece of text and the key of a gap.
+        report(node, isGap ? LessonFile::tr("a part is a piece of text or a gap, not both")
+                           //: A part of a gap-fill paragraph has neither of its two keys, %1 and %2, in quotes.
+                           : LessonFile::tr("a part needs %1 (a piece of text) or %2 (its answers)")
+                                 .arg(keyName("text"), keyName("gap")));
         table.skipRest();
         return part;
     }
@@ -917,18 +1216,24 @@ TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks,
             const toml::node& at = *table.get("name");
             const QRegularExpressionMatch match = ControlName.match(*name);
             if (!match.hasMatch() || (match.hasCaptured(2) && match.captured(2).toInt() >= MaxParts))
-                report(at, QStringLiteral("%1 is not a control name such as \"Label5\" or \"Label1(18)\" (an index "
-                                          "below %2)")
-                               .arg(quoted(*name), QString::number(MaxParts)));
+                //: %1 is the name given to a piece of text, in quotes; %2 and %3 are examples of control names, in
+                //: quotes, as they are written; %4 is the number that the index in brackets must stay below.
+                report(at, LessonFile::tr("%1 is not a control name such as %2 or %3 (an index below %4)")
+                               .arg(quoted(*name), quoted(QStringLiteral("Label5")),
+                                    quoted(QStringLiteral("Label1(18)")), QString::number(MaxParts)));
             else
-                checkOnce(names_, *name, at, "name");
+                //: %1 is the control name of a piece of text, in quotes, that another piece of the text has too;
+                //: %2 is the line where it is.
+                checkOnce(names_, *name, at,
+                          QT_TRANSLATE_NOOP("LessonFile", "the name %1 is already given on line %2"));
             part.name = *name;
         }
         return part;
     }
     part.kind = TextPart::Kind::Gap;
     if (++gaps == MaxGaps + 1)
-        report(node, QStringLiteral("too many gaps: at most %1 in a gap-fill text").arg(MaxGaps));
+        //: %1 is how many gaps a gap-fill text may have at most.
+        report(node, LessonFile::tr("too many gaps: at most %1 in a gap-fill text").arg(MaxGaps));
     part.answers = gapAnswers(*table.get("gap"));
     part.spoken = table.text("spoken").value_or(QString());
     if (const auto look = table.text("look", Need::NotEmpty)) {
@@ -939,33 +1244,40 @@ TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks,
             QStringList known;
             for (const GapLook& l : looks)
                 known.append(quoted(l.name));
-            report(*table.get("look"), QStringLiteral("unknown look %1; the looks are %2")
+            //: %1 is the look a gap names, in quotes; %2 lists the names of the exercise's looks (the colours of a
+            //: kind of gap), each in quotes, separated by commas.
+            report(*table.get("look"), LessonFile::tr("unknown look %1; the looks are %2")
                                            .arg(quoted(*look), known.join(QStringLiteral(", "))));
         }
     }
     part.stem = table.text("stem", Need::NotEmpty).value_or(QString());
     part.word = table.text("word", Need::NotEmpty).value_or(QString());
     if (part.stem.isEmpty() != part.word.isEmpty())
-        report(node, QStringLiteral("a compound gap needs both \"stem\" (what its stem box holds) and \"word\" (what "
-                                    "the two read together)"));
+        //: %1 and %2 are the two keys of a compound gap, in quotes: the text in its stem box, and the whole word.
+        report(node, LessonFile::tr("a compound gap needs both %1 (what its stem box holds) and %2 (what the two read "
+                                    "together)")
+                         .arg(keyName("stem"), keyName("word")));
     if (!part.word.isEmpty())
         checkAnswer(*table.get("word"), part.word);
     part.stemAt = table.rect("stem_at");
     if (part.isCompound())
         layout.note(placeOf(node.source()), "stem_at", table.get("stem_at"));
     else if (const toml::node* stemAt = table.get("stem_at"))
-        report(*stemAt, QStringLiteral("\"stem_at\" places the stem box of a compound gap, and this "
-                                       "gap has no \"stem\""));
+        //: %1 is the key that places the stem box of a compound gap, %2 the key of the stem, both in quotes.
+        report(*stemAt, LessonFile::tr("%1 places the stem box of a compound gap, and this gap has no %2")
+                            .arg(keyName("stem_at"), keyName("stem")));
     return part;
 }
 
 QStringList Reader::gapAnswers(const toml::node& node)
 {
-    const std::vector<Answer> answers = this->answers(node, QStringLiteral("a gap without accepted answers"));
+    //: A gap whose list of accepted answers is empty.
+    const std::vector<Answer> answers = this->answers(node, LessonFile::tr("a gap without accepted answers"));
     QStringList texts;
     for (const Answer& answer : answers) {
         if (answer.text.isEmpty() && answers.size() > 1)
-            report(*answer.node, QStringLiteral("an empty answer, for a gap that stays empty, must be its only one"));
+            //: An empty text among a gap's accepted answers: a gap that is to stay empty has no other answer.
+            report(*answer.node, LessonFile::tr("an empty answer, for a gap that stays empty, must be its only one"));
         checkAnswer(*answer.node, answer.text);
         texts.append(answer.text);
     }
@@ -991,45 +1303,60 @@ Picture Reader::picture(Table& table, std::string_view key)
 // A picture file of the lesson's folder, read once to see that it is a picture.
 Reader::PictureFile Reader::pictureFile(const QString& path) const
 {
-    const auto refused = [&](const char* message) {
-        return PictureFile{{}, QString::fromUtf8(message).arg(quoted(path))};
-    };
+    const auto refused = [&](const QString& message) { return PictureFile{{}, message.arg(quoted(path))}; };
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("svg"))
-        return refused("%1 is neither a built-in picture (scene-2 … scene-18, person-51 … person-54) nor a .png or "
-                       ".svg file");
+        //: %1 is the picture a lesson names, in quotes; the names of the built-in pictures and the endings .png and
+        //: .svg stay as they are.
+        return refused(LessonFile::tr("%1 is neither a built-in picture (scene-2 … scene-18, person-51 … person-54) "
+                                      "nor a .png or .svg file"));
     if (folder_.isEmpty())
-        return refused("%1 is not a built-in picture (scene-2 … scene-18, person-51 … person-54), and this lesson has "
-                       "no folder for picture files");
+        //: %1 is the picture a lesson names, in quotes; the names of the built-in pictures stay as they are.
+        return refused(LessonFile::tr("%1 is not a built-in picture (scene-2 … scene-18, person-51 … person-54), and "
+                                      "this lesson has no folder for picture files"));
     if (QDir::isAbsolutePath(path))
-        return refused("%1 is an absolute path; a picture file is named by its path inside the lesson's folder");
+        //: %1 is the picture file a lesson names, in quotes.
+        return refused(
+            LessonFile::tr("%1 is an absolute path; a picture file is named by its path inside the lesson's folder"));
     if (path.split(u'/').contains(QLatin1StringView("..")))
-        return refused("%1 leads out of the lesson's folder");
+        //: %1 is the picture file a lesson names, in quotes, whose path goes up out of the lesson's folder (..).
+        return refused(LessonFile::tr("%1 leads out of the lesson's folder"));
     const QFileInfo info(QDir(folder_).filePath(path));
     if (!info.exists())
-        return refused("the picture file %1 is missing");
+        //: %1 is the picture file a lesson names, in quotes.
+        return refused(LessonFile::tr("the picture file %1 is missing"));
     const QString canonical = info.canonicalFilePath();
     const QString inside = canonicalFolder_.endsWith(u'/') ? canonicalFolder_ : canonicalFolder_ + u'/';
     if (canonicalFolder_.isEmpty() || !canonical.startsWith(inside))
-        return refused("%1 leads out of the lesson's folder through a symbolic link");
+        //: %1 is the picture file a lesson names, in quotes.
+        return refused(LessonFile::tr("%1 leads out of the lesson's folder through a symbolic link"));
     if (!info.isFile())
-        return refused("%1 is not a file");
+        //: %1 is the picture file a lesson names, in quotes, which is a folder or a device.
+        return refused(LessonFile::tr("%1 is not a file"));
     if (!info.isReadable())
-        return refused("the picture file %1 cannot be read");
+        //: %1 is the picture file a lesson names, in quotes.
+        return refused(LessonFile::tr("the picture file %1 cannot be read"));
     if (info.size() > MaxFileSize)
-        return refused("the picture file %1 is larger than 1 MiB");
+        //: %1 is the picture file a lesson names, in quotes.
+        return refused(LessonFile::tr("the picture file %1 is larger than 1 MiB"));
     if (suffix == QLatin1StringView("svg") && !QImageReader::supportedImageFormats().contains("svg"))
-        return refused("%1 is an SVG picture, and Qt's SVG image plugin (Debian's libqt6svg6) is not installed");
+        //: %1 is the picture file a lesson names, in quotes; libqt6svg6 is the name of Debian's package.
+        return refused(LessonFile::tr("%1 is an SVG picture, and Qt's SVG image plugin (Debian's libqt6svg6) is not "
+                                      "installed"));
     QImageReader reader(canonical, suffix.toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide)
         return PictureFile{{},
-                           QStringLiteral("the picture %1 is larger than %2 by %2 pixels")
+                           //: %1 is the picture file a lesson names, in quotes; %2 is the most pixels it may have
+                           //: either way.
+                           LessonFile::tr("the picture %1 is larger than %2 by %2 pixels")
                                .arg(quoted(path), QString::number(MaxPictureSide))};
     if (reader.read().isNull())
         return PictureFile{{},
-                           QStringLiteral("%1 is not a %2 picture that can be read (%3)")
+                           //: %1 is the picture file a lesson names, in quotes; %2 its format (PNG or SVG); %3 why
+                           //: it cannot be read, as Qt says it.
+                           LessonFile::tr("%1 is not a %2 picture that can be read (%3)")
                                .arg(quoted(path), suffix.toUpper(), reader.errorString())};
     return {canonical, {}};
 }
@@ -1039,11 +1366,13 @@ void Reader::checkCaption(const toml::node& at, const QString& caption)
     const QString plain = plainCaption(caption);
     const int line = placeOf(at.source()).line;
     if (plain.trimmed().isEmpty()) {
-        report(at, QStringLiteral("the caption %1 shows no text").arg(quoted(caption)));
+        //: %1 is a button's caption, in quotes, which is empty but for its access key mark (&).
+        report(at, LessonFile::tr("the caption %1 shows no text").arg(quoted(caption)));
         return;
     }
     if (const auto other = captions_.constFind(plain); other != captions_.cend())
-        report(at, QStringLiteral("two buttons read %1: this one and the one on line %2")
+        //: %1 is a menu button's caption as it reads, in quotes; %2 is the line of the other button's.
+        report(at, LessonFile::tr("two buttons read %1: this one and the one on line %2")
                        .arg(quoted(plain), QString::number(other->line)));
     else
         captions_.insert(plain, {caption, line});
@@ -1051,14 +1380,23 @@ void Reader::checkCaption(const toml::node& at, const QString& caption)
     if (!key)
         return;
     const QChar upper = key->toUpper();
-    const QString named = QStringLiteral("the access key '%1' of %2").arg(*key, quoted(caption));
+    const QString quotedCaption = quoted(caption);
     if (upper.unicode() > 0x7f || !upper.isLetterOrNumber())
-        report(at, QStringLiteral("%1 is not a letter or digit of an English keyboard").arg(named));
+        //: %1 is the letter after the & of a button's caption (the key that presses it with Alt), %2 the caption,
+        //: in quotes.
+        report(at, LessonFile::tr("the access key '%1' of %2 is not a letter or digit of an English keyboard")
+                       .arg(*key, quotedCaption));
     else if (WindowAccessKeys.contains(upper))
-        report(at, QStringLiteral("%1 is one the windows use themselves (C, E, H, L, N, O, P, R and S)").arg(named));
+        //: %1 is the letter after the & of a button's caption (the key that presses it with Alt), %2 the caption,
+        //: in quotes; the letters listed are those of the English captions.
+        report(at, LessonFile::tr("the access key '%1' of %2 is one the windows use themselves (C, E, H, L, N, O, P, "
+                                  "R and S)")
+                       .arg(*key, quotedCaption));
     else if (const auto other = accessKeys_.constFind(upper); other != accessKeys_.cend())
-        report(at, QStringLiteral("%1 is also the access key of %2, on line %3")
-                       .arg(named, quoted(other->caption), QString::number(other->line)));
+        //: %1 is the letter after the & of a button's caption (the key that presses it with Alt), %2 the caption,
+        //: %3 another button's caption that has the same letter, both in quotes; %4 is the line of the other one.
+        report(at, LessonFile::tr("the access key '%1' of %2 is also the access key of %3, on line %4")
+                       .arg(*key, quotedCaption, quoted(other->caption), QString::number(other->line)));
     else
         accessKeys_.insert(upper, {caption, line});
 }
@@ -1067,11 +1405,13 @@ void Reader::checkCaption(const toml::node& at, const QString& caption)
 void Reader::checkAnswer(const toml::node& at, const QString& answer, qsizetype typedFrom)
 {
     if (trimSpaces(answer) != answer)
-        report(at, QStringLiteral("%1 has spaces at its ends; the check trims them off what the learner types, so it "
+        //: %1 is an accepted answer, in quotes.
+        report(at, LessonFile::tr("%1 has spaces at its ends; the check trims them off what the learner types, so it "
                                   "could never match")
                        .arg(quoted(answer)));
     if (answer.normalized(QString::NormalizationForm_C) != answer) {
-        report(at, QStringLiteral("%1 is not in composed form (NFC): an accented letter is written as its letter and "
+        //: %1 is an accepted answer, in quotes; NFC is the name of the Unicode form that composes accented letters.
+        report(at, LessonFile::tr("%1 is not in composed form (NFC): an accented letter is written as its letter and "
                                   "a separate accent")
                        .arg(quoted(answer)));
         return;
@@ -1080,17 +1420,20 @@ void Reader::checkAnswer(const toml::node& at, const QString& answer, qsizetype 
     for (const char32_t c : QStringView(answer).mid(typedFrom).toUcs4()) {
         if (keys.typeable.contains(c))
             continue;
-        QString message;
-        if (const auto mapped = keys.mapped.constFind(c); mapped != keys.mapped.cend()) {
-            message = QStringLiteral("%1 has %2, which cannot be typed: its key types %3")
-                          .arg(quoted(answer), characterName(c), characterName(mapped->unicode()));
-        } else {
-            message = QStringLiteral("%1 has %2, which cannot be typed on an English keyboard")
-                          .arg(quoted(answer), characterName(c));
-            if (const auto alike = lookAlike(c))
-                message += QStringLiteral("; did you mean %1?").arg(characterName(*alike));
-        }
-        report(at, message);
+        if (const auto mapped = keys.mapped.constFind(c); mapped != keys.mapped.cend())
+            //: %1 is an accepted answer, in quotes; %2 a character of it and %3 the Hungarian letter that the key
+            //: of that character types instead, each as 'ö' (U+00F6).
+            report(at, LessonFile::tr("%1 has %2, which cannot be typed: its key types %3")
+                           .arg(quoted(answer), characterName(c), characterName(mapped->unicode())));
+        else if (const auto alike = lookAlike(c))
+            //: %1 is an accepted answer, in quotes; %2 a character of it that no key types and %3 the Hungarian
+            //: letter it looks like, each as 'ő' (U+0151).
+            report(at, LessonFile::tr("%1 has %2, which cannot be typed on an English keyboard; did you mean %3?")
+                           .arg(quoted(answer), characterName(c), characterName(*alike)));
+        else
+            //: %1 is an accepted answer, in quotes; %2 a character of it that no key types, as 'ß' (U+00DF).
+            report(at, LessonFile::tr("%1 has %2, which cannot be typed on an English keyboard")
+                           .arg(quoted(answer), characterName(c)));
         return;
     }
 }
@@ -1100,17 +1443,21 @@ void Reader::checkAnswer(const toml::node& at, const QString& answer, qsizetype 
 void Reader::checkSentence(const toml::node& at, const QString& sentence)
 {
     if (sentence.isEmpty()) {
-        report(at, QStringLiteral("an empty sentence"));
+        //: An accepted sentence of a sentences exercise is empty.
+        report(at, LessonFile::tr("an empty sentence"));
         return;
     }
     if (sentence.at(0).toUpper() != sentence.at(0))
-        report(at, QStringLiteral("%1 starts with a small letter; Next gives the learner's sentence a capital")
+        //: %1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.
+        report(at, LessonFile::tr("%1 starts with a small letter; Next gives the learner's sentence a capital")
                        .arg(quoted(sentence)));
     if (!sentence.endsWith(u'.'))
-        report(at, QStringLiteral("%1 does not end with a full stop; Next adds one to the learner's sentence")
+        //: %1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.
+        report(at, LessonFile::tr("%1 does not end with a full stop; Next adds one to the learner's sentence")
                        .arg(quoted(sentence)));
     if (sentence.contains(QLatin1StringView("  ")))
-        report(at, QStringLiteral("%1 has two spaces in a row; Next makes them one in the learner's sentence")
+        //: %1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.
+        report(at, LessonFile::tr("%1 has two spaces in a row; Next makes them one in the learner's sentence")
                        .arg(quoted(sentence)));
 }
 
@@ -1119,16 +1466,17 @@ void Reader::checkDuplicates(const std::vector<Answer>& answers)
     for (std::size_t i = 1; i < answers.size(); ++i) {
         const auto same = [&](const Answer& other) { return other.text == answers[i].text; };
         if (std::any_of(answers.begin(), answers.begin() + std::ptrdiff_t(i), same))
-            report(*answers[i].node, QStringLiteral("the answer %1 is given twice").arg(quoted(answers[i].text)));
+            //: %1 is an accepted answer, in quotes, that the same gap or item lists twice.
+            report(*answers[i].node, LessonFile::tr("the answer %1 is given twice").arg(quoted(answers[i].text)));
     }
 }
 
-// `text` may stand only once among what `seen` holds, which then holds it too.
-void Reader::checkOnce(QHash<QString, Place>& seen, const QString& text, const toml::node& at, const char* noun)
+// `text` may stand only once among what `seen` holds, which then holds it too; `message` names the
+// text (%1) and the line of the other (%2) where it does not.
+void Reader::checkOnce(QHash<QString, Place>& seen, const QString& text, const toml::node& at, const char* message)
 {
     if (const auto other = seen.constFind(text); other != seen.cend())
-        report(at, QStringLiteral("the %1 %2 is already given on line %3")
-                       .arg(QLatin1StringView(noun), quoted(text), QString::number(other->line)));
+        report(at, LessonFile::tr(message).arg(quoted(text), QString::number(other->line)));
     else
         seen.insert(text, placeOf(at.source()));
 }
@@ -1141,12 +1489,18 @@ void Reader::checkLayout(const Layout& layout)
         return;
     const auto lacking = std::find_if_not(elements.begin(), elements.end(), positioned);
     if (lacking != elements.end())
-        report(lacking->place, QStringLiteral("missing key \"%1\": where a gap-fill text has positions, its heading, "
+        //: %1 is the key of the lesson file, in quotes, that gives a position ("at", "mark_at", ...).
+        report(lacking->place, LessonFile::tr("missing key %1: where a gap-fill text has positions, its heading, "
                                               "every mark and every part have one")
-                                   .arg(QLatin1StringView(lacking->key)));
+                                   .arg(keyName(lacking->key)));
 }
 
-QString tooLarge() { return QStringLiteral("larger than 1 MiB, which is the most a lesson file may be"); }
+//: What is wrong with a lesson file that is larger than it may be.
+QString tooLarge() { return LessonFile::tr("larger than 1 MiB, which is the most a lesson file may be"); }
+
+//: What is wrong with a lesson file named on the command line (the name comes first); %1 is why, as the
+//: system says it.
+QString cannotBeRead(const QFile& file) { return LessonFile::tr("cannot be read: %1").arg(file.errorString()); }
 
 }
 
@@ -1164,7 +1518,8 @@ Loaded parse(QByteArrayView text, const QString& fileName, const QString& folder
     if (text.size() > MaxFileSize) {
         reader.report(Place{}, tooLarge());
     } else if (const auto bad = firstBadByte(text)) {
-        reader.report(bad->place, QStringLiteral("not UTF-8 text: the byte 0x%1 here is not part of a UTF-8 "
+        //: %1 is a byte of the file, written as two hexadecimal digits.
+        reader.report(bad->place, LessonFile::tr("not UTF-8 text: the byte 0x%1 here is not part of a UTF-8 "
                                                  "character; save the file as UTF-8")
                                       .arg(uint(bad->byte), 2, 16, QLatin1Char('0')));
     } else {
@@ -1186,20 +1541,23 @@ Loaded loadFile(const QString& path)
     const auto refused = [&](const QString& message) { return Loaded{nullptr, {Problem{path, 0, 0, message}}}; };
     const QFileInfo info(path);
     if (!info.exists())
-        return refused(QStringLiteral("no such file"));
+        //: What is wrong with a lesson file named on the command line (the name comes first).
+        return refused(LessonFile::tr("no such file"));
     if (info.isDir())
-        return refused(QStringLiteral("a folder, not a lesson file"));
+        //: What is wrong with a lesson file named on the command line (the name comes first).
+        return refused(LessonFile::tr("a folder, not a lesson file"));
     // A pipe or a device could keep the reader waiting for ever.
     if (!info.isFile())
-        return refused(QStringLiteral("not a file that can be read as a lesson"));
+        //: What is wrong with a lesson file named on the command line (the name comes first): a pipe, a device.
+        return refused(LessonFile::tr("not a file that can be read as a lesson"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+        return refused(cannotBeRead(file));
     if (file.size() > MaxFileSize)
         return refused(tooLarge());
     const QByteArray text = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+        return refused(cannotBeRead(file));
     if (text.size() > MaxFileSize)
         return refused(tooLarge());
     return parse(text, path, info.absolutePath());
