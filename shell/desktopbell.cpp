@@ -2,6 +2,7 @@
 
 #include "shell/loadedlibrary.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -65,13 +66,15 @@ void ringDesktopBell()
     // window's thread. A bell that is still starting is enough for a second wrong answer too.
     if (starting.exchange(true))
         return;
-    std::thread([] {
+    //: What the desktop's sound settings and visual bell say of the sound a wrong answer makes.
+    const QByteArray description = QCoreApplication::translate("Feedback", "Wrong answer").toUtf8();
+    std::thread([description] {
         // Kept for the whole run: the library is loaded and the sound system connected once, by
         // the first ring (the flag keeps a second from starting meanwhile).
         static const Bell bell = openBell();
         if (bell.context)
-            bell.api->play(bell.context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Wrong answer",
-                           nullptr);
+            bell.api->play(bell.context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                           description.constData(), nullptr);
         starting = false;
     }).detach();
 }

@@ -139,7 +139,9 @@ public:
                 return false;
             pa_.wait(loop_);
         }
-        stream_ = pa_.streamNew(context_, "Read aloud", &format, nullptr);
+        //: The name the desktop's sound settings show for the program's speech while it reads aloud.
+        const QByteArray name = QCoreApplication::translate("Speech", "Read aloud").toUtf8();
+        stream_ = pa_.streamNew(context_, name.constData(), &format, nullptr);
         if (!stream_)
             return false;
         pa_.streamCallback(

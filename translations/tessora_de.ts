@@ -378,6 +378,14 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     </message>
 </context>
 <context>
+    <name>Feedback</name>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What the desktop&apos;s sound settings and visual bell say of the sound a wrong answer makes.</extracomment>
+        <translation>Falsche Antwort</translation>
+    </message>
+</context>
+<context>
     <name>GapFillWindow</name>
     <message>
         <source>&amp;Next</source>
@@ -402,6 +410,704 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
         <source>You have completed the exercise. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The completion message of the exercises with gaps in a text; &quot;Restart&quot; is the caption of the button that starts the exercise again (without its access key).</extracomment>
         <translation>Du hast die Übung abgeschlossen. Wenn du sie noch einmal machen möchtest, klicke auf die Schaltfläche „Neustart“.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>%1 must be a string, not an integer</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Text sein, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Text sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not true or false</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Text sein, nicht true oder false</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not an array</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Text sein, kein Array</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Text sein, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Text sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not an integer</source>
+        <extracomment>One of the answers listed for a gap or an item is a number.</extracomment>
+        <translation>eine Antwort muss ein Text sein, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not a number with a fraction</source>
+        <extracomment>One of the answers listed for a gap or an item is a number.</extracomment>
+        <translation>eine Antwort muss ein Text sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not true or false</source>
+        <extracomment>One of the answers listed for a gap or an item is true or false.</extracomment>
+        <translation>eine Antwort muss ein Text sein, nicht true oder false</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not an array</source>
+        <extracomment>One of the answers listed for a gap or an item is itself a list.</extracomment>
+        <translation>eine Antwort muss ein Text sein, kein Array</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not a table</source>
+        <extracomment>One of the answers listed for a gap or an item is a table ({ ... }).</extracomment>
+        <translation>eine Antwort muss ein Text sein, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not a date or time</source>
+        <extracomment>One of the answers listed for a gap or an item is a date or time.</extracomment>
+        <translation>eine Antwort muss ein Text sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not an integer</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>die Antwort muss ein Text oder ein Array von Texten sein, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not a number with a fraction</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>die Antwort muss ein Text oder ein Array von Texten sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not true or false</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>die Antwort muss ein Text oder ein Array von Texten sein, nicht true oder false</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not a table</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>die Antwort muss ein Text oder ein Array von Texten sein, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not a date or time</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>die Antwort muss ein Text oder ein Array von Texten sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a string</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, kein Text</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not true or false</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, nicht true oder false</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not an array</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, kein Array</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss eine ganze Zahl sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a string</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 muss true oder false sein, kein Text</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not an integer</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 muss true oder false sein, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 muss true oder false sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not an array</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 muss true oder false sein, kein Array</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 muss true oder false sein, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 muss true oder false sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a string</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Array sein, kein Text</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not an integer</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Array sein, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Array sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not true or false</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Array sein, nicht true oder false</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Array sein, keine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 muss ein Array sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not an integer</source>
+        <extracomment>A part of a gap-fill paragraph is a number; an inline table is written { ... }.</extracomment>
+        <translation>ein Teil muss ein Text oder eine Inline-Tabelle sein, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not a number with a fraction</source>
+        <extracomment>A part of a gap-fill paragraph is a number; an inline table is written { ... }.</extracomment>
+        <translation>ein Teil muss ein Text oder eine Inline-Tabelle sein, keine Kommazahl</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not true or false</source>
+        <extracomment>A part of a gap-fill paragraph is true or false; an inline table is written { ... }.</extracomment>
+        <translation>ein Teil muss ein Text oder eine Inline-Tabelle sein, nicht true oder false</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not an array</source>
+        <extracomment>A part of a gap-fill paragraph is a list; an inline table is written { ... }.</extracomment>
+        <translation>ein Teil muss ein Text oder eine Inline-Tabelle sein, kein Array</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not a date or time</source>
+        <extracomment>A part of a gap-fill paragraph is a date or time; an inline table is written { ... }.</extracomment>
+        <translation>ein Teil muss ein Text oder eine Inline-Tabelle sein, kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>missing key %1</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that a table needs and does not have.</extracomment>
+        <translation>Schlüssel %1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3</source>
+        <extracomment>%1 is a key of the lesson file, %2 the one value it may have, %3 the value given; all in quotes.</extracomment>
+        <translation>%1 muss %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or %3, not %4</source>
+        <extracomment>%1 is a key of the lesson file, %2 and %3 the values it may have, %4 the value given; all in quotes.</extracomment>
+        <translation>%1 muss %2 oder %3 sein, nicht %4</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, %3 or %4, not %5</source>
+        <extracomment>%1 is a key of the lesson file, %2 to %4 the values it may have, %5 the value given; all in quotes.</extracomment>
+        <translation>%1 muss %2, %3 oder %4 sein, nicht %5</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in the lesson</source>
+        <extracomment>%1 is a key of the lesson file that the lesson has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in der Lektion</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in the lesson; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that the lesson has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in der Lektion; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an exercise</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise]] has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Übung</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise]] has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Übung; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a sentences exercise</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;sentences&quot; (sentences about pictures) has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Satzübung</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a sentences exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;sentences&quot; (sentences about pictures) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Satzübung; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a conjugation exercise</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;conjugation&quot; has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Konjugationsübung</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a conjugation exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;conjugation&quot; has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Konjugationsübung; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap-fill exercise</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;gapfill&quot; has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Lückentext</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap-fill exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;gapfill&quot; has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Lückentext; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a sentences exercise</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a sentences exercise (a picture and its sentences) has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Eintrag einer Satzübung</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a sentences exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a sentences exercise (a picture and its sentences) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Eintrag einer Satzübung; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a variant</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.variant]] of a conjugation exercise has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Variante</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a variant; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.variant]] of a conjugation exercise has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Variante; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a person</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.person]] (a grammatical person: its pronoun and picture) has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Person</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a person; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.person]] (a grammatical person: its pronoun and picture) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Person; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a conjugation exercise</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a conjugation exercise (a verb form to make) has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Eintrag einer Konjugationsübung</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a conjugation exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a conjugation exercise (a verb form to make) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Eintrag einer Konjugationsübung; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a look</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.look]] (the colours of a kind of gap) has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Darstellung (look)</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a look; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.look]] (the colours of a kind of gap) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Darstellung (look); meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a paragraph</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.paragraph]] of a gap-fill text has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Absatz</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a paragraph; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.paragraph]] of a gap-fill text has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Absatz; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap</source>
+        <extracomment>%1 is a key of the lesson file that a gap of a gap-fill text has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Lücke</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that a gap of a gap-fill text has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einer Lücke; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a piece of text</source>
+        <extracomment>%1 is a key of the lesson file that a piece of text of a gap-fill paragraph ({ text = ... }) has no place for, in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Textstück</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a piece of text; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that a piece of text of a gap-fill paragraph ({ text = ... }) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>unbekannter Schlüssel %1 in einem Textstück; meintest du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 the most characters its text may have.</extracomment>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, whose text is empty or only spaces.</extracomment>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>an answer is longer than %1 characters</source>
+        <extracomment>One of the answers of a gap or an item is too long; %1 is the most characters it may have.</extracomment>
+        <translation>eine Antwort ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a piece of text is longer than %1 characters</source>
+        <extracomment>A piece of text of a gap-fill paragraph is too long; %1 is the most characters it may have.</extracomment>
+        <translation>ein Textstück ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a piece of text is empty</source>
+        <extracomment>A piece of text of a gap-fill paragraph is empty or only spaces.</extracomment>
+        <translation>ein Textstück ist leer</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 and %3 are the least and the most its number may be.</extracomment>
+        <translation>%1 muss mindestens %2 und höchstens %3 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be [left, top, width, height]: four whole numbers of twips, none below 0</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that places something in an exercise&apos;s window; a twip is 1/1440 of an inch (15 twips make a pixel).</extracomment>
+        <translation>%1 muss [links, oben, Breite, Höhe] sein: vier ganze Zahlen in Twips, keine unter 0</translation>
+    </message>
+    <message>
+        <source>%1 reaches outside the window, which is %2 by %3 twips</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 by %3 is the size of an exercise&apos;s window in twips (1/1440 of an inch).</extracomment>
+        <translation>%1 reicht über das Fenster hinaus, das %2 × %3 Twips groß ist</translation>
+    </message>
+    <message>
+        <source>%1 must be [red, green, blue], each from 0 to 255</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that gives a colour.</extracomment>
+        <translation>%1 muss [Rot, Grün, Blau] sein, jeweils von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>%1 must be tables, each under its header %2</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 the header each of its tables is written under ([[exercise.item]]).</extracomment>
+        <translation>%1 muss aus Tabellen bestehen, jede unter ihrer Kopfzeile %2</translation>
+    </message>
+    <message>
+        <source>missing %1: at least %2 needed</source>
+        <extracomment>%1 is the header of a table of the lesson file ([[exercise.item]]), %2 how many of them are needed at least.</extracomment>
+        <translation>%1 fehlt: mindestens %2 nötig</translation>
+    </message>
+    <message>
+        <source>too many %1: at most %2</source>
+        <extracomment>%1 is the header of a table of the lesson file ([[exercise.item]]), %2 how many of them there may be at most.</extracomment>
+        <translation>zu viele %1: höchstens %2</translation>
+    </message>
+    <message>
+        <source>too many answers: at most %1</source>
+        <extracomment>%1 is how many answers a gap or an item may have at most.</extracomment>
+        <translation>zu viele Antworten: höchstens %1</translation>
+    </message>
+    <message>
+        <source>too many exercises: the menu has room for %1 buttons (a conjugation exercise takes one a variant)</source>
+        <extracomment>%1 is how many buttons the menu has room for; a conjugation exercise has a button for each of its variants.</extracomment>
+        <translation>zu viele Übungen: das Menü hat Platz für %1 Schaltflächen (eine Konjugationsübung braucht eine je Variante)</translation>
+    </message>
+    <message>
+        <source>an item without accepted answers</source>
+        <extracomment>An item of a sentences exercise (a picture) whose list of accepted sentences is empty.</extracomment>
+        <translation>ein Eintrag ohne akzeptierte Antworten</translation>
+    </message>
+    <message>
+        <source>%1 belongs to each %2 of a conjugation exercise</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that a conjugation exercise gives in each of its variants instead; %2 is the header of a variant&apos;s table.</extracomment>
+        <translation>%1 gehört bei einer Konjugationsübung in jede %2</translation>
+    </message>
+    <message>
+        <source>the other variant shows the person this way too</source>
+        <extracomment>The two variants of a conjugation exercise both show the person by its pronoun, or both by its picture.</extracomment>
+        <translation>die andere Variante zeigt die Person auch so</translation>
+    </message>
+    <message>
+        <source>the pronoun %1 is already given on line %2</source>
+        <extracomment>%1 is a pronoun of the lesson file, in quotes, that another person has too; %2 is the line where it is.</extracomment>
+        <translation>das Pronomen %1 ist bereits in Zeile %2 angegeben</translation>
+    </message>
+    <message>
+        <source>the answer %1 does not begin with the stem %2, which the learner cannot change; add %3</source>
+        <extracomment>%1 is the verb form to make, %2 the stem shown in a box the learner cannot type in, both in quotes; %3 is the line to add to the item, as it is written in the file.</extracomment>
+        <translation>die Antwort %1 beginnt nicht mit dem Stamm %2, den der Lernende nicht ändern kann; füge %3 hinzu</translation>
+    </message>
+    <message>
+        <source>unknown person %1; the persons are %2</source>
+        <extracomment>%1 is the pronoun an item names, in quotes; %2 lists the pronouns of the exercise&apos;s persons, each in quotes, separated by commas.</extracomment>
+        <translation>unbekannte Person %1; die Personen sind %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is: </source>
+        <extracomment>Solution&apos;s words before the answer in a lesson&apos;s gap-fill exercise whose teacher gave none; the answer follows.</extracomment>
+        <translation>Die richtige Antwort ist: </translation>
+    </message>
+    <message>
+        <source>a gap-fill text without a gap</source>
+        <extracomment>A gap-fill exercise whose paragraphs have no gap at all.</extracomment>
+        <translation>ein Lückentext ohne Lücke</translation>
+    </message>
+    <message>
+        <source>the look %1 is already given on line %2</source>
+        <extracomment>%1 is the name of a look (the colours of a kind of gap), in quotes, that another look has too; %2 is the line where it is.</extracomment>
+        <translation>die Darstellung %1 ist bereits in Zeile %2 angegeben</translation>
+    </message>
+    <message>
+        <source>%1 places a mark, and the paragraph has none</source>
+        <extracomment>%1 is the key that places a paragraph&apos;s mark, in quotes.</extracomment>
+        <translation>%1 platziert eine Markierung, und der Absatz hat keine</translation>
+    </message>
+    <message>
+        <source>too many parts: at most %1</source>
+        <extracomment>%1 is how many parts (pieces of text and gaps) a paragraph may have at most.</extracomment>
+        <translation>zu viele Teile: höchstens %1</translation>
+    </message>
+    <message>
+        <source>a part is a piece of text or a gap, not both</source>
+        <extracomment>A part of a gap-fill paragraph has both the key of a piece of text and the key of a gap.</extracomment>
+        <translation>ein Teil ist ein Textstück oder eine Lücke, nicht beides</translation>
+    </message>
+    <message>
+        <source>a part needs %1 (a piece of text) or %2 (its answers)</source>
+        <extracomment>A part of a gap-fill paragraph has neither of its two keys, %1 and %2, in quotes.</extracomment>
+        <translation>ein Teil braucht %1 (ein Textstück) oder %2 (seine Antworten)</translation>
+    </message>
+    <message>
+        <source>%1 is not a control name such as %2 or %3 (an index below %4)</source>
+        <extracomment>%1 is the name given to a piece of text, in quotes; %2 and %3 are examples of control names, in quotes, as they are written; %4 is the number that the index in brackets must stay below.</extracomment>
+        <translation>%1 ist kein Steuerelementname wie %2 oder %3 (mit einem Index unter %4)</translation>
+    </message>
+    <message>
+        <source>the name %1 is already given on line %2</source>
+        <extracomment>%1 is the control name of a piece of text, in quotes, that another piece of the text has too; %2 is the line where it is.</extracomment>
+        <translation>der Name %1 ist bereits in Zeile %2 angegeben</translation>
+    </message>
+    <message>
+        <source>too many gaps: at most %1 in a gap-fill text</source>
+        <extracomment>%1 is how many gaps a gap-fill text may have at most.</extracomment>
+        <translation>zu viele Lücken: höchstens %1 in einem Lückentext</translation>
+    </message>
+    <message>
+        <source>unknown look %1; the looks are %2</source>
+        <extracomment>%1 is the look a gap names, in quotes; %2 lists the names of the exercise&apos;s looks (the colours of a kind of gap), each in quotes, separated by commas.</extracomment>
+        <translation>unbekannte Darstellung %1; die Darstellungen sind %2</translation>
+    </message>
+    <message>
+        <source>a compound gap needs both %1 (what its stem box holds) and %2 (what the two read together)</source>
+        <extracomment>%1 and %2 are the two keys of a compound gap, in quotes: the text in its stem box, and the whole word.</extracomment>
+        <translation>eine zusammengesetzte Lücke braucht %1 (was in ihrem Stammfeld steht) und %2 (was beide zusammen ergeben)</translation>
+    </message>
+    <message>
+        <source>%1 places the stem box of a compound gap, and this gap has no %2</source>
+        <extracomment>%1 is the key that places the stem box of a compound gap, %2 the key of the stem, both in quotes.</extracomment>
+        <translation>%1 platziert das Stammfeld einer zusammengesetzten Lücke, und diese Lücke hat kein %2</translation>
+    </message>
+    <message>
+        <source>a gap without accepted answers</source>
+        <extracomment>A gap whose list of accepted answers is empty.</extracomment>
+        <translation>eine Lücke ohne akzeptierte Antworten</translation>
+    </message>
+    <message>
+        <source>an empty answer, for a gap that stays empty, must be its only one</source>
+        <extracomment>An empty text among a gap&apos;s accepted answers: a gap that is to stay empty has no other answer.</extracomment>
+        <translation>eine leere Antwort, für eine Lücke, die leer bleibt, muss ihre einzige sein</translation>
+    </message>
+    <message>
+        <source>%1 is neither a built-in picture (scene-2 … scene-18, person-51 … person-54) nor a .png or .svg file</source>
+        <extracomment>%1 is the picture a lesson names, in quotes; the names of the built-in pictures and the endings .png and .svg stay as they are.</extracomment>
+        <translation>%1 ist weder ein eingebautes Bild (scene-2 … scene-18, person-51 … person-54) noch eine .png- oder .svg-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a built-in picture (scene-2 … scene-18, person-51 … person-54), and this lesson has no folder for picture files</source>
+        <extracomment>%1 is the picture a lesson names, in quotes; the names of the built-in pictures stay as they are.</extracomment>
+        <translation>%1 ist kein eingebautes Bild (scene-2 … scene-18, person-51 … person-54), und diese Lektion hat keinen Ordner für Bilddateien</translation>
+    </message>
+    <message>
+        <source>%1 is an absolute path; a picture file is named by its path inside the lesson&apos;s folder</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>%1 ist ein absoluter Pfad; eine Bilddatei wird mit ihrem Pfad im Ordner der Lektion angegeben</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the lesson&apos;s folder</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes, whose path goes up out of the lesson&apos;s folder (..).</extracomment>
+        <translation>%1 führt aus dem Ordner der Lektion hinaus</translation>
+    </message>
+    <message>
+        <source>the picture file %1 is missing</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>die Bilddatei %1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the lesson&apos;s folder through a symbolic link</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>%1 führt über einen symbolischen Link aus dem Ordner der Lektion hinaus</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes, which is a folder or a device.</extracomment>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the picture file %1 cannot be read</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>die Bilddatei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture file %1 is larger than 1 MiB</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>die Bilddatei %1 ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG picture, and Qt&apos;s SVG image plugin (Debian&apos;s libqt6svg6) is not installed</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes; libqt6svg6 is the name of Debian&apos;s package.</extracomment>
+        <translation>%1 ist ein SVG-Bild, und das SVG-Bild-Plugin von Qt (Debians libqt6svg6) ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the picture %1 is larger than %2 by %2 pixels</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes; %2 is the most pixels it may have either way.</extracomment>
+        <translation>das Bild %1 ist größer als %2 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2 picture that can be read (%3)</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes; %2 its format (PNG or SVG); %3 why it cannot be read, as Qt says it.</extracomment>
+        <translation>%1 ist kein lesbares %2-Bild (%3)</translation>
+    </message>
+    <message>
+        <source>the caption %1 shows no text</source>
+        <extracomment>%1 is a button&apos;s caption, in quotes, which is empty but for its access key mark (&amp;).</extracomment>
+        <translation>die Beschriftung %1 zeigt keinen Text</translation>
+    </message>
+    <message>
+        <source>two buttons read %1: this one and the one on line %2</source>
+        <extracomment>%1 is a menu button&apos;s caption as it reads, in quotes; %2 is the line of the other button&apos;s.</extracomment>
+        <translation>zwei Schaltflächen heißen %1: diese und die in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the access key &apos;%1&apos; of %2 is not a letter or digit of an English keyboard</source>
+        <extracomment>%1 is the letter after the &amp; of a button&apos;s caption (the key that presses it with Alt), %2 the caption, in quotes.</extracomment>
+        <translation>die Zugriffstaste &apos;%1&apos; von %2 ist kein Buchstabe und keine Ziffer einer englischen Tastatur</translation>
+    </message>
+    <message>
+        <source>the access key &apos;%1&apos; of %2 is one the windows use themselves (C, E, H, L, N, O, P, R and S)</source>
+        <extracomment>%1 is the letter after the &amp; of a button&apos;s caption (the key that presses it with Alt), %2 the caption, in quotes; the letters listed are those of the English captions.</extracomment>
+        <translation>die Zugriffstaste &apos;%1&apos; von %2 ist eine, die die Fenster selbst benutzen (C, E, H, L, N, O, P, R und S)</translation>
+    </message>
+    <message>
+        <source>the access key &apos;%1&apos; of %2 is also the access key of %3, on line %4</source>
+        <extracomment>%1 is the letter after the &amp; of a button&apos;s caption (the key that presses it with Alt), %2 the caption, %3 another button&apos;s caption that has the same letter, both in quotes; %4 is the line of the other one.</extracomment>
+        <translation>die Zugriffstaste &apos;%1&apos; von %2 ist auch die Zugriffstaste von %3, in Zeile %4</translation>
+    </message>
+    <message>
+        <source>%1 has spaces at its ends; the check trims them off what the learner types, so it could never match</source>
+        <extracomment>%1 is an accepted answer, in quotes.</extracomment>
+        <translation>%1 hat Leerzeichen am Anfang oder Ende; die Prüfung schneidet sie von der Eingabe des Lernenden ab, daher könnte die Antwort nie passen</translation>
+    </message>
+    <message>
+        <source>%1 is not in composed form (NFC): an accented letter is written as its letter and a separate accent</source>
+        <extracomment>%1 is an accepted answer, in quotes; NFC is the name of the Unicode form that composes accented letters.</extracomment>
+        <translation>%1 ist nicht in zusammengesetzter Form (NFC): ein Buchstabe mit Akzent ist als Buchstabe und getrennter Akzent geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 has %2, which cannot be typed: its key types %3</source>
+        <extracomment>%1 is an accepted answer, in quotes; %2 a character of it and %3 the Hungarian letter that the key of that character types instead, each as &apos;ö&apos; (U+00F6).</extracomment>
+        <translation>%1 enthält %2, das sich nicht eingeben lässt: seine Taste schreibt %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2, which cannot be typed on an English keyboard; did you mean %3?</source>
+        <extracomment>%1 is an accepted answer, in quotes; %2 a character of it that no key types and %3 the Hungarian letter it looks like, each as &apos;ő&apos; (U+0151).</extracomment>
+        <translation>%1 enthält %2, das sich auf einer englischen Tastatur nicht eingeben lässt; meintest du %3?</translation>
+    </message>
+    <message>
+        <source>%1 has %2, which cannot be typed on an English keyboard</source>
+        <extracomment>%1 is an accepted answer, in quotes; %2 a character of it that no key types, as &apos;ß&apos; (U+00DF).</extracomment>
+        <translation>%1 enthält %2, das sich auf einer englischen Tastatur nicht eingeben lässt</translation>
+    </message>
+    <message>
+        <source>an empty sentence</source>
+        <extracomment>An accepted sentence of a sentences exercise is empty.</extracomment>
+        <translation>ein leerer Satz</translation>
+    </message>
+    <message>
+        <source>%1 starts with a small letter; Next gives the learner&apos;s sentence a capital</source>
+        <extracomment>%1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.</extracomment>
+        <translation>%1 beginnt mit einem Kleinbuchstaben; Weiter schreibt den Satz des Lernenden groß</translation>
+    </message>
+    <message>
+        <source>%1 does not end with a full stop; Next adds one to the learner&apos;s sentence</source>
+        <extracomment>%1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.</extracomment>
+        <translation>%1 endet nicht mit einem Punkt; Weiter setzt einen hinter den Satz des Lernenden</translation>
+    </message>
+    <message>
+        <source>%1 has two spaces in a row; Next makes them one in the learner&apos;s sentence</source>
+        <extracomment>%1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.</extracomment>
+        <translation>%1 hat zwei Leerzeichen hintereinander; Weiter macht im Satz des Lernenden eines daraus</translation>
+    </message>
+    <message>
+        <source>the answer %1 is given twice</source>
+        <extracomment>%1 is an accepted answer, in quotes, that the same gap or item lists twice.</extracomment>
+        <translation>die Antwort %1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>missing key %1: where a gap-fill text has positions, its heading, every mark and every part have one</source>
+        <extracomment>%1 is the key of the lesson file, in quotes, that gives a position (&quot;at&quot;, &quot;mark_at&quot;, ...).</extracomment>
+        <translation>Schlüssel %1 fehlt: hat ein Lückentext Positionen, brauchen seine Überschrift, jede Markierung und jeder Teil eine</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is the most a lesson file may be</source>
+        <extracomment>What is wrong with a lesson file that is larger than it may be.</extracomment>
+        <translation>größer als 1 MiB, was eine Lektionsdatei höchstens sein darf</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first); %1 is why, as the system says it.</extracomment>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: the byte 0x%1 here is not part of a UTF-8 character; save the file as UTF-8</source>
+        <extracomment>%1 is a byte of the file, written as two hexadecimal digits.</extracomment>
+        <translation>kein UTF-8-Text: das Byte 0x%1 hier gehört zu keinem UTF-8-Zeichen; speichere die Datei als UTF-8</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first).</extracomment>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>a folder, not a lesson file</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first).</extracomment>
+        <translation>ein Ordner, keine Lektionsdatei</translation>
+    </message>
+    <message>
+        <source>not a file that can be read as a lesson</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first): a pipe, a device.</extracomment>
+        <translation>keine Datei, die sich als Lektion lesen lässt</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1484,29 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the session bus did not answer within %1 ms</source>
+        <extracomment>Why a start runs on its own, on standard error before &quot;; starting a copy of its own.&quot;; %1 is the milliseconds it waited.</extracomment>
+        <translation>der Sitzungsbus hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>the session bus could not be reached (%1)</source>
+        <extracomment>Why a start runs on its own, on standard error before &quot;; starting a copy of its own.&quot;; %1 is what the bus said, in English.</extracomment>
+        <translation>der Sitzungsbus ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>the running copy did not answer within %1 ms</source>
+        <extracomment>Why a start runs on its own beside the copy of the program that runs already, on standard error before &quot;; starting a copy of its own.&quot;; %1 is the milliseconds it waited.</extracomment>
+        <translation>die laufende Kopie hat nicht innerhalb von %1 ms geantwortet</translation>
+    </message>
+    <message>
+        <source>the running copy could not be reached (%1)</source>
+        <extracomment>Why a start runs on its own beside the copy of the program that runs already, on standard error before &quot;; starting a copy of its own.&quot;; %1 is what the running copy or the bus said, in English.</extracomment>
+        <translation>die laufende Kopie ist nicht erreichbar (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>No speech service is available.</source>
@@ -808,6 +1537,29 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
         <source>Reading aloud needs a Hungarian voice, and espeak-ng has none installed.</source>
         <extracomment>The status tip of the disabled Read aloud item.</extracomment>
         <translation>Zum Vorlesen wird eine ungarische Stimme gebraucht, aber für espeak-ng ist keine installiert.</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <extracomment>The name the desktop&apos;s sound settings show for the program&apos;s speech while it reads aloud.</extracomment>
+        <translation>Vorlesen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessora: %1; starting a copy of its own.</source>
+        <extracomment>A line on standard error; %1 says why this start cannot hand over to the copy that runs already.</extracomment>
+        <translation>tessora: %1; eine eigene Kopie wird gestartet.</translation>
+    </message>
+    <message>
+        <source>tessora: Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <extracomment>A line on standard error; %1 names the platform plugins asked for, %2 lists those Qt has, as Qt names them (xcb, wayland, offscreen, ...).</extracomment>
+        <translation>tessora: Qt hat kein Plattform-Plugin &quot;%1&quot; (es hat %2)</translation>
+    </message>
+    <message>
+        <source>tessora: cannot open a display to show the windows on (is DISPLAY or WAYLAND_DISPLAY set to a running desktop?)</source>
+        <extracomment>A line on standard error; DISPLAY and WAYLAND_DISPLAY are the names of the variables.</extracomment>
+        <translation>tessora: für die Fenster lässt sich keine Anzeige öffnen (ist DISPLAY oder WAYLAND_DISPLAY auf einen laufenden Desktop gesetzt?)</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,14 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     </message>
 </context>
 <context>
+    <name>Feedback</name>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>What the desktop&apos;s sound settings and visual bell say of the sound a wrong answer makes.</extracomment>
+        <translation>Rossz válasz</translation>
+    </message>
+</context>
+<context>
     <name>GapFillWindow</name>
     <message>
         <source>&amp;Next</source>
@@ -402,6 +410,704 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
         <source>You have completed the exercise. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The completion message of the exercises with gaps in a text; &quot;Restart&quot; is the caption of the button that starts the exercise again (without its access key).</extracomment>
         <translation>Befejezted a feladatot. Ha újra szeretnéd kezdeni, kattints az „Újra” gombra.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>%1 must be a string, not an integer</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke szöveg legyen, ne egész szám</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke szöveg legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not true or false</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke szöveg legyen, ne true vagy false</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not an array</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke szöveg legyen, ne tömb</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke szöveg legyen, ne tábla</translation>
+    </message>
+    <message>
+        <source>%1 must be a string, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke szöveg legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not an integer</source>
+        <extracomment>One of the answers listed for a gap or an item is a number.</extracomment>
+        <translation>a válasz szöveg legyen, ne egész szám</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not a number with a fraction</source>
+        <extracomment>One of the answers listed for a gap or an item is a number.</extracomment>
+        <translation>a válasz szöveg legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not true or false</source>
+        <extracomment>One of the answers listed for a gap or an item is true or false.</extracomment>
+        <translation>a válasz szöveg legyen, ne true vagy false</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not an array</source>
+        <extracomment>One of the answers listed for a gap or an item is itself a list.</extracomment>
+        <translation>a válasz szöveg legyen, ne tömb</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not a table</source>
+        <extracomment>One of the answers listed for a gap or an item is a table ({ ... }).</extracomment>
+        <translation>a válasz szöveg legyen, ne tábla</translation>
+    </message>
+    <message>
+        <source>an answer must be a string, not a date or time</source>
+        <extracomment>One of the answers listed for a gap or an item is a date or time.</extracomment>
+        <translation>a válasz szöveg legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not an integer</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>a válasz szöveg vagy szövegek tömbje legyen, ne egész szám</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not a number with a fraction</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>a válasz szöveg vagy szövegek tömbje legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not true or false</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>a válasz szöveg vagy szövegek tömbje legyen, ne true vagy false</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not a table</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>a válasz szöveg vagy szövegek tömbje legyen, ne tábla</translation>
+    </message>
+    <message>
+        <source>the answer must be a string or an array of strings, not a date or time</source>
+        <extracomment>The answers of a gap or an item are neither one text nor a list of them.</extracomment>
+        <translation>a válasz szöveg vagy szövegek tömbje legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a string</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke egész szám legyen, ne szöveg</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke egész szám legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not true or false</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke egész szám legyen, ne true vagy false</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not an array</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke egész szám legyen, ne tömb</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke egész szám legyen, ne tábla</translation>
+    </message>
+    <message>
+        <source>%1 must be an integer, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke egész szám legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a string</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 értéke true vagy false legyen, ne szöveg</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not an integer</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 értéke true vagy false legyen, ne egész szám</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 értéke true vagy false legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not an array</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 értéke true vagy false legyen, ne tömb</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 értéke true vagy false legyen, ne tábla</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; true and false are the words the file writes.</extracomment>
+        <translation>%1 értéke true vagy false legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a string</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke tömb legyen, ne szöveg</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not an integer</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke tömb legyen, ne egész szám</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a number with a fraction</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke tömb legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not true or false</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke tömb legyen, ne true vagy false</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a table</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke tömb legyen, ne tábla</translation>
+    </message>
+    <message>
+        <source>%1 must be an array, not a date or time</source>
+        <extracomment>%1 is a key of the lesson file, in quotes.</extracomment>
+        <translation>%1 értéke tömb legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not an integer</source>
+        <extracomment>A part of a gap-fill paragraph is a number; an inline table is written { ... }.</extracomment>
+        <translation>a rész szöveg vagy soron belüli tábla legyen, ne egész szám</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not a number with a fraction</source>
+        <extracomment>A part of a gap-fill paragraph is a number; an inline table is written { ... }.</extracomment>
+        <translation>a rész szöveg vagy soron belüli tábla legyen, ne tört szám</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not true or false</source>
+        <extracomment>A part of a gap-fill paragraph is true or false; an inline table is written { ... }.</extracomment>
+        <translation>a rész szöveg vagy soron belüli tábla legyen, ne true vagy false</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not an array</source>
+        <extracomment>A part of a gap-fill paragraph is a list; an inline table is written { ... }.</extracomment>
+        <translation>a rész szöveg vagy soron belüli tábla legyen, ne tömb</translation>
+    </message>
+    <message>
+        <source>a part must be a string or an inline table, not a date or time</source>
+        <extracomment>A part of a gap-fill paragraph is a date or time; an inline table is written { ... }.</extracomment>
+        <translation>a rész szöveg vagy soron belüli tábla legyen, ne dátum vagy időpont</translation>
+    </message>
+    <message>
+        <source>missing key %1</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that a table needs and does not have.</extracomment>
+        <translation>hiányzó kulcs: %1</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3</source>
+        <extracomment>%1 is a key of the lesson file, %2 the one value it may have, %3 the value given; all in quotes.</extracomment>
+        <translation>%1 értéke %2 legyen, ne %3</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or %3, not %4</source>
+        <extracomment>%1 is a key of the lesson file, %2 and %3 the values it may have, %4 the value given; all in quotes.</extracomment>
+        <translation>%1 értéke %2 vagy %3 legyen, ne %4</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, %3 or %4, not %5</source>
+        <extracomment>%1 is a key of the lesson file, %2 to %4 the values it may have, %5 the value given; all in quotes.</extracomment>
+        <translation>%1 értéke %2, %3 vagy %4 legyen, ne %5</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in the lesson</source>
+        <extracomment>%1 is a key of the lesson file that the lesson has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a leckében: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in the lesson; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that the lesson has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a leckében: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an exercise</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise]] has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a feladatban: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise]] has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a feladatban: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a sentences exercise</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;sentences&quot; (sentences about pictures) has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a mondatalkotó feladatban: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a sentences exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;sentences&quot; (sentences about pictures) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a mondatalkotó feladatban: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a conjugation exercise</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;conjugation&quot; has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs az igeragozási feladatban: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a conjugation exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;conjugation&quot; has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs az igeragozási feladatban: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap-fill exercise</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;gapfill&quot; has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a kiegészítős feladatban: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap-fill exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an exercise of the kind &quot;gapfill&quot; has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a kiegészítős feladatban: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a sentences exercise</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a sentences exercise (a picture and its sentences) has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a mondatalkotó feladat egyik elemében: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a sentences exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a sentences exercise (a picture and its sentences) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a mondatalkotó feladat egyik elemében: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a variant</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.variant]] of a conjugation exercise has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a változatban: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a variant; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.variant]] of a conjugation exercise has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a változatban: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a person</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.person]] (a grammatical person: its pronoun and picture) has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a személyben: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a person; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.person]] (a grammatical person: its pronoun and picture) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a személyben: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a conjugation exercise</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a conjugation exercise (a verb form to make) has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs az igeragozási feladat egyik elemében: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in an item of a conjugation exercise; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.item]] of a conjugation exercise (a verb form to make) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs az igeragozási feladat egyik elemében: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a look</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.look]] (the colours of a kind of gap) has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a megjelenésben (look): %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a look; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.look]] (the colours of a kind of gap) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a megjelenésben (look): %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a paragraph</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.paragraph]] of a gap-fill text has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a bekezdésben: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a paragraph; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that an [[exercise.paragraph]] of a gap-fill text has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a bekezdésben: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap</source>
+        <extracomment>%1 is a key of the lesson file that a gap of a gap-fill text has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs az üres helynél: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a gap; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that a gap of a gap-fill text has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs az üres helynél: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a piece of text</source>
+        <extracomment>%1 is a key of the lesson file that a piece of text of a gap-fill paragraph ({ text = ... }) has no place for, in quotes.</extracomment>
+        <translation>ismeretlen kulcs a szövegrészben: %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in a piece of text; did you mean %2?</source>
+        <extracomment>%1 is a key of the lesson file that a piece of text of a gap-fill paragraph ({ text = ... }) has no place for, %2 the known key nearest to it; both in quotes.</extracomment>
+        <translation>ismeretlen kulcs a szövegrészben: %1; erre gondoltál: %2?</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 the most characters its text may have.</extracomment>
+        <translation>%1 hosszabb %2 karakternél</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, whose text is empty or only spaces.</extracomment>
+        <translation>%1 üres</translation>
+    </message>
+    <message>
+        <source>an answer is longer than %1 characters</source>
+        <extracomment>One of the answers of a gap or an item is too long; %1 is the most characters it may have.</extracomment>
+        <translation>a válasz hosszabb %1 karakternél</translation>
+    </message>
+    <message>
+        <source>a piece of text is longer than %1 characters</source>
+        <extracomment>A piece of text of a gap-fill paragraph is too long; %1 is the most characters it may have.</extracomment>
+        <translation>a szövegrész hosszabb %1 karakternél</translation>
+    </message>
+    <message>
+        <source>a piece of text is empty</source>
+        <extracomment>A piece of text of a gap-fill paragraph is empty or only spaces.</extracomment>
+        <translation>a szövegrész üres</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 and %3 are the least and the most its number may be.</extracomment>
+        <translation>%1 értéke legalább %2, legfeljebb %3 legyen</translation>
+    </message>
+    <message>
+        <source>%1 must be [left, top, width, height]: four whole numbers of twips, none below 0</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that places something in an exercise&apos;s window; a twip is 1/1440 of an inch (15 twips make a pixel).</extracomment>
+        <translation>%1 értéke [bal, felső, szélesség, magasság] legyen: négy egész szám twipben, egyik sem negatív</translation>
+    </message>
+    <message>
+        <source>%1 reaches outside the window, which is %2 by %3 twips</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 by %3 is the size of an exercise&apos;s window in twips (1/1440 of an inch).</extracomment>
+        <translation>%1 kilóg az ablakból, amely %2 × %3 twip</translation>
+    </message>
+    <message>
+        <source>%1 must be [red, green, blue], each from 0 to 255</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that gives a colour.</extracomment>
+        <translation>%1 értéke [vörös, zöld, kék] legyen, mindegyik 0 és 255 között</translation>
+    </message>
+    <message>
+        <source>%1 must be tables, each under its header %2</source>
+        <extracomment>%1 is a key of the lesson file, in quotes; %2 the header each of its tables is written under ([[exercise.item]]).</extracomment>
+        <translation>%1 értéke táblák legyenek, mindegyik a saját %2 fejléce alatt</translation>
+    </message>
+    <message>
+        <source>missing %1: at least %2 needed</source>
+        <extracomment>%1 is the header of a table of the lesson file ([[exercise.item]]), %2 how many of them are needed at least.</extracomment>
+        <translation>hiányzik: %1, legalább %2 kell</translation>
+    </message>
+    <message>
+        <source>too many %1: at most %2</source>
+        <extracomment>%1 is the header of a table of the lesson file ([[exercise.item]]), %2 how many of them there may be at most.</extracomment>
+        <translation>túl sok %1: legfeljebb %2</translation>
+    </message>
+    <message>
+        <source>too many answers: at most %1</source>
+        <extracomment>%1 is how many answers a gap or an item may have at most.</extracomment>
+        <translation>túl sok válasz: legfeljebb %1</translation>
+    </message>
+    <message>
+        <source>too many exercises: the menu has room for %1 buttons (a conjugation exercise takes one a variant)</source>
+        <extracomment>%1 is how many buttons the menu has room for; a conjugation exercise has a button for each of its variants.</extracomment>
+        <translation>túl sok feladat: a menüben %1 gombnak van hely (az igeragozási feladat változatonként egyet foglal)</translation>
+    </message>
+    <message>
+        <source>an item without accepted answers</source>
+        <extracomment>An item of a sentences exercise (a picture) whose list of accepted sentences is empty.</extracomment>
+        <translation>az elemnek nincs elfogadott válasza</translation>
+    </message>
+    <message>
+        <source>%1 belongs to each %2 of a conjugation exercise</source>
+        <extracomment>%1 is a key of the lesson file, in quotes, that a conjugation exercise gives in each of its variants instead; %2 is the header of a variant&apos;s table.</extracomment>
+        <translation>%1 helye az igeragozási feladatban az egyes %2 táblákban van</translation>
+    </message>
+    <message>
+        <source>the other variant shows the person this way too</source>
+        <extracomment>The two variants of a conjugation exercise both show the person by its pronoun, or both by its picture.</extracomment>
+        <translation>a másik változat is így mutatja a személyt</translation>
+    </message>
+    <message>
+        <source>the pronoun %1 is already given on line %2</source>
+        <extracomment>%1 is a pronoun of the lesson file, in quotes, that another person has too; %2 is the line where it is.</extracomment>
+        <translation>ez a névmás már szerepel: %1 (%2. sor)</translation>
+    </message>
+    <message>
+        <source>the answer %1 does not begin with the stem %2, which the learner cannot change; add %3</source>
+        <extracomment>%1 is the verb form to make, %2 the stem shown in a box the learner cannot type in, both in quotes; %3 is the line to add to the item, as it is written in the file.</extracomment>
+        <translation>a válasz (%1) nem a szótővel (%2) kezdődik, pedig azt a tanuló nem tudja átírni; írd be: %3</translation>
+    </message>
+    <message>
+        <source>unknown person %1; the persons are %2</source>
+        <extracomment>%1 is the pronoun an item names, in quotes; %2 lists the pronouns of the exercise&apos;s persons, each in quotes, separated by commas.</extracomment>
+        <translation>ismeretlen személy: %1; a személyek: %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is: </source>
+        <extracomment>Solution&apos;s words before the answer in a lesson&apos;s gap-fill exercise whose teacher gave none; the answer follows.</extracomment>
+        <translation>A helyes válasz: </translation>
+    </message>
+    <message>
+        <source>a gap-fill text without a gap</source>
+        <extracomment>A gap-fill exercise whose paragraphs have no gap at all.</extracomment>
+        <translation>a kiegészítős szövegben nincs üres hely</translation>
+    </message>
+    <message>
+        <source>the look %1 is already given on line %2</source>
+        <extracomment>%1 is the name of a look (the colours of a kind of gap), in quotes, that another look has too; %2 is the line where it is.</extracomment>
+        <translation>ez a megjelenés már szerepel: %1 (%2. sor)</translation>
+    </message>
+    <message>
+        <source>%1 places a mark, and the paragraph has none</source>
+        <extracomment>%1 is the key that places a paragraph&apos;s mark, in quotes.</extracomment>
+        <translation>%1 a bekezdés jelét helyezi el, de a bekezdésnek nincs jele</translation>
+    </message>
+    <message>
+        <source>too many parts: at most %1</source>
+        <extracomment>%1 is how many parts (pieces of text and gaps) a paragraph may have at most.</extracomment>
+        <translation>túl sok rész: legfeljebb %1</translation>
+    </message>
+    <message>
+        <source>a part is a piece of text or a gap, not both</source>
+        <extracomment>A part of a gap-fill paragraph has both the key of a piece of text and the key of a gap.</extracomment>
+        <translation>egy rész vagy szövegrész, vagy üres hely, nem mindkettő</translation>
+    </message>
+    <message>
+        <source>a part needs %1 (a piece of text) or %2 (its answers)</source>
+        <extracomment>A part of a gap-fill paragraph has neither of its two keys, %1 and %2, in quotes.</extracomment>
+        <translation>a résznek %1 (szövegrész) vagy %2 (a válaszai) kulcs kell</translation>
+    </message>
+    <message>
+        <source>%1 is not a control name such as %2 or %3 (an index below %4)</source>
+        <extracomment>%1 is the name given to a piece of text, in quotes; %2 and %3 are examples of control names, in quotes, as they are written; %4 is the number that the index in brackets must stay below.</extracomment>
+        <translation>%1 nem vezérlőnév (például %2 vagy %3, a zárójeles sorszám %4 alatt)</translation>
+    </message>
+    <message>
+        <source>the name %1 is already given on line %2</source>
+        <extracomment>%1 is the control name of a piece of text, in quotes, that another piece of the text has too; %2 is the line where it is.</extracomment>
+        <translation>ez a név már szerepel: %1 (%2. sor)</translation>
+    </message>
+    <message>
+        <source>too many gaps: at most %1 in a gap-fill text</source>
+        <extracomment>%1 is how many gaps a gap-fill text may have at most.</extracomment>
+        <translation>túl sok üres hely: egy kiegészítős szövegben legfeljebb %1</translation>
+    </message>
+    <message>
+        <source>unknown look %1; the looks are %2</source>
+        <extracomment>%1 is the look a gap names, in quotes; %2 lists the names of the exercise&apos;s looks (the colours of a kind of gap), each in quotes, separated by commas.</extracomment>
+        <translation>ismeretlen megjelenés: %1; a megjelenések: %2</translation>
+    </message>
+    <message>
+        <source>a compound gap needs both %1 (what its stem box holds) and %2 (what the two read together)</source>
+        <extracomment>%1 and %2 are the two keys of a compound gap, in quotes: the text in its stem box, and the whole word.</extracomment>
+        <translation>az összetett üres helynek %1 (ami a szótődobozában áll) és %2 (amit a kettő együtt ad ki) is kell</translation>
+    </message>
+    <message>
+        <source>%1 places the stem box of a compound gap, and this gap has no %2</source>
+        <extracomment>%1 is the key that places the stem box of a compound gap, %2 the key of the stem, both in quotes.</extracomment>
+        <translation>%1 az összetett üres hely szótődobozát helyezi el, de ennek az üres helynek nincs %2 kulcsa</translation>
+    </message>
+    <message>
+        <source>a gap without accepted answers</source>
+        <extracomment>A gap whose list of accepted answers is empty.</extracomment>
+        <translation>az üres helynek nincs elfogadott válasza</translation>
+    </message>
+    <message>
+        <source>an empty answer, for a gap that stays empty, must be its only one</source>
+        <extracomment>An empty text among a gap&apos;s accepted answers: a gap that is to stay empty has no other answer.</extracomment>
+        <translation>az üres válasz (üresen maradó helyhez) csak egyedüli válasz lehet</translation>
+    </message>
+    <message>
+        <source>%1 is neither a built-in picture (scene-2 … scene-18, person-51 … person-54) nor a .png or .svg file</source>
+        <extracomment>%1 is the picture a lesson names, in quotes; the names of the built-in pictures and the endings .png and .svg stay as they are.</extracomment>
+        <translation>%1 nem beépített kép (scene-2 … scene-18, person-51 … person-54), és nem is .png vagy .svg fájl</translation>
+    </message>
+    <message>
+        <source>%1 is not a built-in picture (scene-2 … scene-18, person-51 … person-54), and this lesson has no folder for picture files</source>
+        <extracomment>%1 is the picture a lesson names, in quotes; the names of the built-in pictures stay as they are.</extracomment>
+        <translation>%1 nem beépített kép (scene-2 … scene-18, person-51 … person-54), és ennek a leckének nincs mappája a képfájlokhoz</translation>
+    </message>
+    <message>
+        <source>%1 is an absolute path; a picture file is named by its path inside the lesson&apos;s folder</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>%1 abszolút útvonal; a képfájlt a lecke mappáján belüli útvonalával add meg</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the lesson&apos;s folder</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes, whose path goes up out of the lesson&apos;s folder (..).</extracomment>
+        <translation>%1 kivezet a lecke mappájából</translation>
+    </message>
+    <message>
+        <source>the picture file %1 is missing</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>a képfájl hiányzik: %1</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the lesson&apos;s folder through a symbolic link</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>%1 szimbolikus linken át kivezet a lecke mappájából</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes, which is a folder or a device.</extracomment>
+        <translation>%1 nem fájl</translation>
+    </message>
+    <message>
+        <source>the picture file %1 cannot be read</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>a képfájl nem olvasható: %1</translation>
+    </message>
+    <message>
+        <source>the picture file %1 is larger than 1 MiB</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes.</extracomment>
+        <translation>a képfájl nagyobb 1 MiB-nál: %1</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG picture, and Qt&apos;s SVG image plugin (Debian&apos;s libqt6svg6) is not installed</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes; libqt6svg6 is the name of Debian&apos;s package.</extracomment>
+        <translation>%1 SVG-kép, de a Qt SVG-képbővítménye (a Debian libqt6svg6 csomagja) nincs telepítve</translation>
+    </message>
+    <message>
+        <source>the picture %1 is larger than %2 by %2 pixels</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes; %2 is the most pixels it may have either way.</extracomment>
+        <translation>a kép nagyobb %2 × %2 képpontnál: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2 picture that can be read (%3)</source>
+        <extracomment>%1 is the picture file a lesson names, in quotes; %2 its format (PNG or SVG); %3 why it cannot be read, as Qt says it.</extracomment>
+        <translation>%1 nem olvasható %2-kép (%3)</translation>
+    </message>
+    <message>
+        <source>the caption %1 shows no text</source>
+        <extracomment>%1 is a button&apos;s caption, in quotes, which is empty but for its access key mark (&amp;).</extracomment>
+        <translation>a felirat nem mutat szöveget: %1</translation>
+    </message>
+    <message>
+        <source>two buttons read %1: this one and the one on line %2</source>
+        <extracomment>%1 is a menu button&apos;s caption as it reads, in quotes; %2 is the line of the other button&apos;s.</extracomment>
+        <translation>két gomb felirata is %1: ez és egy másik (%2. sor)</translation>
+    </message>
+    <message>
+        <source>the access key &apos;%1&apos; of %2 is not a letter or digit of an English keyboard</source>
+        <extracomment>%1 is the letter after the &amp; of a button&apos;s caption (the key that presses it with Alt), %2 the caption, in quotes.</extracomment>
+        <translation>%2 gyorsbillentyűje (&apos;%1&apos;) nem betű és nem számjegy az angol billentyűzeten</translation>
+    </message>
+    <message>
+        <source>the access key &apos;%1&apos; of %2 is one the windows use themselves (C, E, H, L, N, O, P, R and S)</source>
+        <extracomment>%1 is the letter after the &amp; of a button&apos;s caption (the key that presses it with Alt), %2 the caption, in quotes; the letters listed are those of the English captions.</extracomment>
+        <translation>%2 gyorsbillentyűjét (&apos;%1&apos;) maguk az ablakok használják (C, E, H, L, N, O, P, R és S)</translation>
+    </message>
+    <message>
+        <source>the access key &apos;%1&apos; of %2 is also the access key of %3, on line %4</source>
+        <extracomment>%1 is the letter after the &amp; of a button&apos;s caption (the key that presses it with Alt), %2 the caption, %3 another button&apos;s caption that has the same letter, both in quotes; %4 is the line of the other one.</extracomment>
+        <translation>%2 gyorsbillentyűje (&apos;%1&apos;) ugyanaz, mint ennek: %3 (%4. sor)</translation>
+    </message>
+    <message>
+        <source>%1 has spaces at its ends; the check trims them off what the learner types, so it could never match</source>
+        <extracomment>%1 is an accepted answer, in quotes.</extracomment>
+        <translation>%1 elején vagy végén szóköz áll; az ellenőrzés levágja ezeket a tanuló által beírt szövegről, így sosem egyezhetne</translation>
+    </message>
+    <message>
+        <source>%1 is not in composed form (NFC): an accented letter is written as its letter and a separate accent</source>
+        <extracomment>%1 is an accepted answer, in quotes; NFC is the name of the Unicode form that composes accented letters.</extracomment>
+        <translation>%1 nem kompozit (NFC) alakú: egy ékezetes betű benne betűként és külön ékezetként szerepel</translation>
+    </message>
+    <message>
+        <source>%1 has %2, which cannot be typed: its key types %3</source>
+        <extracomment>%1 is an accepted answer, in quotes; %2 a character of it and %3 the Hungarian letter that the key of that character types instead, each as &apos;ö&apos; (U+00F6).</extracomment>
+        <translation>%1 tartalmazza ezt: %2, de ez nem írható be: a billentyűje ezt írja: %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2, which cannot be typed on an English keyboard; did you mean %3?</source>
+        <extracomment>%1 is an accepted answer, in quotes; %2 a character of it that no key types and %3 the Hungarian letter it looks like, each as &apos;ő&apos; (U+0151).</extracomment>
+        <translation>%1 tartalmazza ezt: %2, de ez angol billentyűzeten nem írható be; erre gondoltál: %3?</translation>
+    </message>
+    <message>
+        <source>%1 has %2, which cannot be typed on an English keyboard</source>
+        <extracomment>%1 is an accepted answer, in quotes; %2 a character of it that no key types, as &apos;ß&apos; (U+00DF).</extracomment>
+        <translation>%1 tartalmazza ezt: %2, de ez angol billentyűzeten nem írható be</translation>
+    </message>
+    <message>
+        <source>an empty sentence</source>
+        <extracomment>An accepted sentence of a sentences exercise is empty.</extracomment>
+        <translation>üres mondat</translation>
+    </message>
+    <message>
+        <source>%1 starts with a small letter; Next gives the learner&apos;s sentence a capital</source>
+        <extracomment>%1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.</extracomment>
+        <translation>%1 kisbetűvel kezdődik; a Tovább gomb nagy kezdőbetűt ad a tanuló mondatának</translation>
+    </message>
+    <message>
+        <source>%1 does not end with a full stop; Next adds one to the learner&apos;s sentence</source>
+        <extracomment>%1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.</extracomment>
+        <translation>%1 végéről hiányzik a pont; a Tovább gomb pontot tesz a tanuló mondata végére</translation>
+    </message>
+    <message>
+        <source>%1 has two spaces in a row; Next makes them one in the learner&apos;s sentence</source>
+        <extracomment>%1 is an accepted sentence, in quotes; Next is the caption of the button that checks the sentence.</extracomment>
+        <translation>%1 két szóközt tartalmaz egymás után; a Tovább gomb egyre cseréli őket a tanuló mondatában</translation>
+    </message>
+    <message>
+        <source>the answer %1 is given twice</source>
+        <extracomment>%1 is an accepted answer, in quotes, that the same gap or item lists twice.</extracomment>
+        <translation>ez a válasz kétszer szerepel: %1</translation>
+    </message>
+    <message>
+        <source>missing key %1: where a gap-fill text has positions, its heading, every mark and every part have one</source>
+        <extracomment>%1 is the key of the lesson file, in quotes, that gives a position (&quot;at&quot;, &quot;mark_at&quot;, ...).</extracomment>
+        <translation>hiányzó kulcs: %1; ha a kiegészítős szövegnek vannak pozíciói, a címének, minden jelének és minden részének kell egy</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is the most a lesson file may be</source>
+        <extracomment>What is wrong with a lesson file that is larger than it may be.</extracomment>
+        <translation>nagyobb 1 MiB-nál, ami egy leckefájl legnagyobb mérete</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first); %1 is why, as the system says it.</extracomment>
+        <translation>nem olvasható: %1</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: the byte 0x%1 here is not part of a UTF-8 character; save the file as UTF-8</source>
+        <extracomment>%1 is a byte of the file, written as two hexadecimal digits.</extracomment>
+        <translation>nem UTF-8 szöveg: a 0x%1 bájt itt nem része UTF-8 karakternek; mentsd el a fájlt UTF-8 kódolással</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first).</extracomment>
+        <translation>nincs ilyen fájl</translation>
+    </message>
+    <message>
+        <source>a folder, not a lesson file</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first).</extracomment>
+        <translation>mappa, nem leckefájl</translation>
+    </message>
+    <message>
+        <source>not a file that can be read as a lesson</source>
+        <extracomment>What is wrong with a lesson file given to the program (its name comes first): a pipe, a device.</extracomment>
+        <translation>nem olyan fájl, amely leckeként olvasható</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1484,29 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the session bus did not answer within %1 ms</source>
+        <extracomment>Why a start runs on its own, on standard error before &quot;; starting a copy of its own.&quot;; %1 is the milliseconds it waited.</extracomment>
+        <translation>a munkamenetbusz nem válaszolt %1 ms alatt</translation>
+    </message>
+    <message>
+        <source>the session bus could not be reached (%1)</source>
+        <extracomment>Why a start runs on its own, on standard error before &quot;; starting a copy of its own.&quot;; %1 is what the bus said, in English.</extracomment>
+        <translation>a munkamenetbusz nem érhető el (%1)</translation>
+    </message>
+    <message>
+        <source>the running copy did not answer within %1 ms</source>
+        <extracomment>Why a start runs on its own beside the copy of the program that runs already, on standard error before &quot;; starting a copy of its own.&quot;; %1 is the milliseconds it waited.</extracomment>
+        <translation>a futó példány nem válaszolt %1 ms alatt</translation>
+    </message>
+    <message>
+        <source>the running copy could not be reached (%1)</source>
+        <extracomment>Why a start runs on its own beside the copy of the program that runs already, on standard error before &quot;; starting a copy of its own.&quot;; %1 is what the running copy or the bus said, in English.</extracomment>
+        <translation>a futó példány nem érhető el (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>No speech service is available.</source>
@@ -808,6 +1537,29 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
         <source>Reading aloud needs a Hungarian voice, and espeak-ng has none installed.</source>
         <extracomment>The status tip of the disabled Read aloud item.</extracomment>
         <translation>A felolvasáshoz magyar hang kell, de az espeak-ng-hez nincs telepítve.</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <extracomment>The name the desktop&apos;s sound settings show for the program&apos;s speech while it reads aloud.</extracomment>
+        <translation>Felolvasás</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>tessora: %1; starting a copy of its own.</source>
+        <extracomment>A line on standard error; %1 says why this start cannot hand over to the copy that runs already.</extracomment>
+        <translation>tessora: %1; saját példány indul.</translation>
+    </message>
+    <message>
+        <source>tessora: Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <extracomment>A line on standard error; %1 names the platform plugins asked for, %2 lists those Qt has, as Qt names them (xcb, wayland, offscreen, ...).</extracomment>
+        <translation>tessora: a Qt-nek nincs &quot;%1&quot; nevű platformbővítménye (ezek vannak: %2)</translation>
+    </message>
+    <message>
+        <source>tessora: cannot open a display to show the windows on (is DISPLAY or WAYLAND_DISPLAY set to a running desktop?)</source>
+        <extracomment>A line on standard error; DISPLAY and WAYLAND_DISPLAY are the names of the variables.</extracomment>
+        <translation>tessora: nem sikerült megnyitni a képernyőt az ablakok megjelenítéséhez (a DISPLAY vagy a WAYLAND_DISPLAY egy futó asztalra mutat?)</translation>
     </message>
 </context>
 <context>

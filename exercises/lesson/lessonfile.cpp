@@ -1125,6 +1125,7 @@ GapFill Reader::gapFill(Table& table)
     for (const toml::table* paragraph : table.tables("paragraph", 1, MaxParagraphs))
         gapFill.paragraphs.push_back(this->paragraph(*paragraph, gapFill.looks, layout, gaps));
     if (gaps == 0 && !gapFill.paragraphs.empty())
+        //: A gap-fill exercise whose paragraphs have no gap at all.
         report(table.header(), LessonFile::tr("a gap-fill text without a gap"));
     checkLayout(layout);
     return gapFill;
@@ -1199,11 +1200,13 @@ TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks,
     const bool isGap = partTable->contains("gap");
     Table table(*this, *partTable, "", isGap ? AGap : APieceOfText);
     if (isGap == partTable->contains("text")) {
-        //: A part of a gap-fill paragraph has both the key of a piece of text and the key of a gap.
-        report(node, isGap ? LessonFile::tr("a part is a piece of text or a gap, not both")
-                           //: A part of a gap-fill paragraph has neither of its two keys, %1 and %2, in quotes.
-                           : LessonFile::tr("a part needs %1 (a piece of text) or %2 (its answers)")
-                                 .arg(keyName("text"), keyName("gap")));
+        if (isGap)
+            //: A part of a gap-fill paragraph has both the key of a piece of text and the key of a gap.
+            report(node, LessonFile::tr("a part is a piece of text or a gap, not both"));
+        else
+            //: A part of a gap-fill paragraph has neither of its two keys, %1 and %2, in quotes.
+            report(node, LessonFile::tr("a part needs %1 (a piece of text) or %2 (its answers)")
+                             .arg(keyName("text"), keyName("gap")));
         table.skipRest();
         return part;
     }
@@ -1498,7 +1501,7 @@ void Reader::checkLayout(const Layout& layout)
 //: What is wrong with a lesson file that is larger than it may be.
 QString tooLarge() { return LessonFile::tr("larger than 1 MiB, which is the most a lesson file may be"); }
 
-//: What is wrong with a lesson file named on the command line (the name comes first); %1 is why, as the
+//: What is wrong with a lesson file given to the program (its name comes first); %1 is why, as the
 //: system says it.
 QString cannotBeRead(const QFile& file) { return LessonFile::tr("cannot be read: %1").arg(file.errorString()); }
 
@@ -1541,14 +1544,14 @@ Loaded loadFile(const QString& path)
     const auto refused = [&](const QString& message) { return Loaded{nullptr, {Problem{path, 0, 0, message}}}; };
     const QFileInfo info(path);
     if (!info.exists())
-        //: What is wrong with a lesson file named on the command line (the name comes first).
+        //: What is wrong with a lesson file given to the program (its name comes first).
         return refused(LessonFile::tr("no such file"));
     if (info.isDir())
-        //: What is wrong with a lesson file named on the command line (the name comes first).
+        //: What is wrong with a lesson file given to the program (its name comes first).
         return refused(LessonFile::tr("a folder, not a lesson file"));
     // A pipe or a device could keep the reader waiting for ever.
     if (!info.isFile())
-        //: What is wrong with a lesson file named on the command line (the name comes first): a pipe, a device.
+        //: What is wrong with a lesson file given to the program (its name comes first): a pipe, a device.
         return refused(LessonFile::tr("not a file that can be read as a lesson"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,49 +83,90 @@ private slots:
         program.waitForFinished();
     }
 
-    // The installed program's view: exit code and the two streams, with no display to open.
+    // The installed program's view: exit code and the two streams, with no display to open, in
+    // English unless the environment (NAME=value; NAME alone unsets it) asks for another language.
     void realProgram_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");  // a regular expression the whole stream matches
         QTest::addColumn<QString>("err");
-        const QString usage =
-            QStringLiteral("Usage: \\S*tessora \\[options\\] \\[FILE\\]\\n.*-h, --help.*-v, --version.*--check.*--export-lesson.*");
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << QString("(?s)" + usage) << QString();
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("tessora " TESSORA_VERSION "\\n")
-                                   << QString();
-        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
+        const QString usage = QStringLiteral(
+            "Usage: \\S*tessora \\[options\\] \\[FILE\\]\\n.*-h, --help.*-v, --version.*--check.*--export-lesson.*");
+        QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0 << QString("(?s)" + usage) << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0
+                                   << QStringLiteral("tessora " TESSORA_VERSION "\\n") << QString();
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << QStringList{} << 2 << QString()
                                  << QString("(?s)tessora: Unknown option 'bogus'\\.\\n\\n" + usage);
-        QTest::newRow("two files") << QStringList{"-platform", "xcb", "a.tessora", "notes.txt"} << 2 << QString()
+        QTest::newRow("two files") << QStringList{"-platform", "xcb", "a.tessora", "notes.txt"} << QStringList{} << 2
+                                   << QString()
                                    << QString("(?s)tessora: Unexpected argument 'notes\\.txt'\\.\\n\\n" + usage);
-        QTest::newRow("--export-lesson") << QStringList{"--export-lesson"} << 0
+        QTest::newRow("--export-lesson") << QStringList{"--export-lesson"} << QStringList{} << 0
                                          << QStringLiteral("(?s)#[^\\n]*built-in lesson.*\\ntitle = \"2\\. lecke:\".*")
                                          << QString();
         QTest::newRow("-platform=offscreen")
-            << QStringList{"-platform=offscreen"} << 2 << QString()
+            << QStringList{"-platform=offscreen"} << QStringList{} << 2 << QString()
             << QString("(?s)tessora: Qt takes the value of '-platform' after a space: '-platform offscreen'\\.\\n\\n"
                        + usage);
         // No display: one line, not Qt's abort.
         const QString noDisplay = QStringLiteral("tessora: cannot open a display[^\\n]*\\n");
-        QTest::newRow("no display") << QStringList{} << 1 << QString() << noDisplay;
-        QTest::newRow("no display, -nograb") << QStringList{"-nograb"} << 1 << QString() << noDisplay;
-        QTest::newRow("no display, a lesson file") << QStringList{"lesson.tessora"} << 1 << QString() << noDisplay;
+        QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << QString() << noDisplay;
+        QTest::newRow("no display, -nograb") << QStringList{"-nograb"} << QStringList{} << 1 << QString() << noDisplay;
+        QTest::newRow("no display, a lesson file")
+            << QStringList{"lesson.tessora"} << QStringList{} << 1 << QString() << noDisplay;
         QTest::newRow("an X display that is not there")
-            << QStringList{"-platform", "xcb", "-display", ":987"} << 1 << QString() << noDisplay;
+            << QStringList{"-platform", "xcb", "-display", ":987"} << QStringList{} << 1 << QString() << noDisplay;
         // A platform Qt has no plugin for is not a missing display.
-        QTest::newRow("no such platform") << QStringList{"-platform", "garbage"} << 1 << QString()
+        QTest::newRow("no such platform") << QStringList{"-platform", "garbage"} << QStringList{} << 1 << QString()
                                           << QStringLiteral("tessora: Qt has no platform plugin \"garbage\" \\(it has "
                                                             "[^\\n]*\\boffscreen\\b[^\\n]*\\)\\n");
+        // What is said before the application object exists, and a lesson file's problems, in the
+        // user's language, as the desktop chooses it.
+        QTest::newRow("no display, LANGUAGE=hu")
+            << QStringList{} << QStringList{"LANGUAGE=hu"} << 1 << QString()
+            << QStringLiteral("tessora: nem sikerült megnyitni a képernyőt az ablakok megjelenítéséhez \\(a DISPLAY "
+                              "[^\\n]*\\)\\n");
+        QTest::newRow("no display, LANG=de_DE.UTF-8")
+            << QStringList{} << QStringList{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=de_DE.UTF-8"} << 1 << QString()
+            << QStringLiteral("tessora: für die Fenster lässt sich keine Anzeige öffnen \\(ist DISPLAY [^\\n]*\\)\\n");
+        QTest::newRow("no such platform, LC_MESSAGES=hu_HU.UTF-8 before LANG")
+            << QStringList{"-platform", "garbage"}
+            << QStringList{"LANGUAGE", "LC_ALL", "LC_MESSAGES=hu_HU.UTF-8", "LANG=de_DE.UTF-8"} << 1 << QString()
+            << QStringLiteral(
+                   "tessora: a Qt-nek nincs \"garbage\" nevű platformbővítménye \\(ezek vannak: [^\\n]*\\)\\n");
+        const QString broken = QStringLiteral(TESSORA_BROKEN_LESSON);
+        const QString at = QRegularExpression::escape(broken);
+        QTest::newRow("--check, LANGUAGE=hu")
+            << QStringList{"--check", broken} << QStringList{"LANGUAGE=hu"} << 1 << QString()
+            << QString("(?s)" + at + ":1:1: error: hiányzó kulcs: \"title\"\\n" + at
+                       + ":2:1: error: ismeretlen kulcs a leckében: \"titel\"; erre gondoltál: \"title\"\\?\\n" + at
+                       + ":5:8: error: \"kind\" értéke \"sentences\", \"conjugation\" vagy \"gapfill\" legyen, ne "
+                         "\"sentence\"\\n.*");
+        QTest::newRow("--check, LANGUAGE=de")
+            << QStringList{"--check", broken} << QStringList{"LANGUAGE=de"} << 1 << QString()
+            << QString("(?s)" + at + ":1:1: error: Schlüssel \"title\" fehlt\\n" + at
+                       + ":2:1: error: unbekannter Schlüssel \"titel\" in der Lektion; meintest du \"title\"\\?\\n" + at
+                       + ":5:8: error: \"kind\" muss \"sentences\", \"conjugation\" oder \"gapfill\" sein, nicht "
+                         "\"sentence\"\\n.*");
     }
     void realProgram()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+        QProcessEnvironment variables = withoutDisplay();
+        for (const QString& variable : std::as_const(environment)) {
+            const qsizetype equals = variable.indexOf(u'=');
+            if (equals < 0)
+                variables.remove(variable);
+            else
+                variables.insert(variable.left(equals), variable.mid(equals + 1));
+        }
         QProcess program;
-        program.setProcessEnvironment(withoutDisplay());
+        program.setProcessEnvironment(variables);
         program.start(QStringLiteral(TESSORA_BINARY), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

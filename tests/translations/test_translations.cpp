@@ -209,7 +209,8 @@ private slots:
     }
 
     // The built-in lesson's English texts come in the interface's language; a lesson file's texts
-    // stay as its teacher wrote them, even the same texts.
+    // stay as its teacher wrote them, even the same texts, and only what the program puts in for
+    // a text the teacher left out (Solution's words) is in the interface's language.
     void onlyTheBuiltInLessonIsTranslated()
     {
         language::install({QStringLiteral("de")});
@@ -218,6 +219,17 @@ private slots:
         QCOMPARE(exercises::lesson().title, lesson::builtIn()->title);
         registerLesson(std::make_shared<const lesson::Lesson>(*lesson::builtIn()));
         QCOMPARE(exercises::all().front().description, lesson::builtIn()->exercises.front().entry.description);
+
+        const auto solutionWords = [](const QByteArray& solution) {
+            const lesson::Loaded loaded =
+                lesson::parse("title = \"T\"\n[[exercise]]\nkind = \"gapfill\"\ncaption = \"&1\"\nheading = \"H\"\n"
+                                  + solution + "\nparagraph = [{ parts = [{ gap = \"b\" }] }]\n",
+                              QStringLiteral("x.tessora"), QString());
+            return loaded.lesson ? std::get<lesson::GapFill>(loaded.lesson->exercises.front().content).solutionPrefix
+                                 : QString();
+        };
+        QCOMPARE(solutionWords({}), QStringLiteral("Die richtige Antwort ist: "));
+        QCOMPARE(solutionWords("solution = \"The correct answer is: \""), QStringLiteral("The correct answer is: "));
     }
 
     // The desktop's launchers and software centres show the program in each of its languages.
