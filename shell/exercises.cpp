@@ -58,7 +58,7 @@ void goTo(Form* from, const ExerciseEntry& target)
     // A window with variants tells the one in force by the disabled button of the chosen one.
     if (shown && target.variant && shown->exerciseFrame())
         shown->exerciseFrame()->gotoButtonOf(target)->setEnabled(false);
-    forms::unload(from);
+    forms::leave(from, shown);
 }
 
 }

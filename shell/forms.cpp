@@ -2,6 +2,7 @@
 
 #include "shell/accesskeys.h"
 #include "shell/exercises.h"
+#include "shell/handover.h"
 #include "shell/module.h"
 #include "shell/stacking.h"
 
@@ -280,8 +281,20 @@ void unload(Form* form)
 
 void unload(FormId id) { unload(find(id)); }
 
+void leave(Form* from, Form* to)
+{
+    // A window whose message box is still open is unloaded when the box returns, as always.
+    if (!from || !to || find(from->formId()) != from || from->nestedLoops_ > 0 || !from->isVisible()) {
+        unload(from);
+        return;
+    }
+    forget(from);
+    handover::begin(from, to);
+}
+
 void unloadAll()
 {
+    handover::finish();
     for (std::size_t i = 0; i < loaded.size(); ++i)
         unload(loaded[i]);
     for (Form*& form : prepared)

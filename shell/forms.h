@@ -33,6 +33,7 @@ class Form;
 namespace forms {
 class NestedLoop;
 void unload(Form* form);
+void leave(Form* from, Form* to);
 bool inNestedLoop(const Form* form);
 }
 
@@ -72,6 +73,7 @@ protected:
 private:
     friend class forms::NestedLoop;
     friend void forms::unload(Form*);
+    friend void forms::leave(Form*, Form*);
     friend bool forms::inNestedLoop(const Form*);
 
     FormId id_;
@@ -97,6 +99,9 @@ void prepare(FormId id);
 void afterFirstFrame(QWidget* window, std::function<void()> then);
 void unload(Form* form);
 void unload(FormId id);
+// Unloads `from`, which the learner leaves for `to`, just shown: the keys typed until `to` has the
+// keyboard reach `to` (shell/handover.h).
+void leave(Form* from, Form* to);
 // Unloads every window at once, and drops the windows built ahead (tests).
 void unloadAll();
 // Ends the program at once, whatever windows are open.

@@ -4,10 +4,12 @@
 #include "shell/forms.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <span>
 #include <vector>
 
+class AnswerBox;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -72,6 +74,8 @@ public:
 private:
     Form* window_;
     QWidget* legendFocusTarget_ = nullptr;
+    // The answer box the learner was in when Char took the focus.
+    QPointer<AnswerBox> boxBeforeChar_;
 };
 
 // The client area of every exercise window, in twips. The design's 9210 twips leave the last go-to

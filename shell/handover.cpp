@@ -1,0 +1,183 @@
+#include "shell/handover.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace {
+
+// A key event as the window system delivered it, to be sent again.
+struct HeldKey {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode, virtualKey, nativeModifiers;
+    QString text;
+    bool autoRepeat;
+    ushort count;
+};
+
+HeldKey heldFrom(const QKeyEvent& e)
+{
+    return {e.type(), e.key(),          e.modifiers(),    e.nativeScanCode(), e.nativeVirtualKey(), e.nativeModifiers(),
+            e.text(), e.isAutoRepeat(), ushort(e.count())};
+}
+
+// The widget that takes keys now: an open popup menu's, else the active window's focus; none while
+// the active window is blocked by a message box that is not active yet.
+QWidget* keyboardReceiver()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!active || (modal && modal != active))
+        return nullptr;
+    return active->focusWidget() ? active->focusWidget() : active;
+}
+
+class Handover final : public QObject {
+public:
+    Handover()
+    {
+        deadline_.setSingleShot(true);
+        deadline_.setInterval(handover::MaxWaitMs);
+        connect(&deadline_, &QTimer::timeout, this, &Handover::finish);
+        qApp->installEventFilter(this);
+    }
+
+    void begin(QWidget* from, QWidget* to)
+    {
+        leaving_.emplace_back(from);
+        target_ = to;
+        arrived_ = false;
+        deadline_.start();
+        if (QApplication::activeWindow() == to)
+            arrive();
+    }
+
+    bool underWay() const { return !leaving_.empty() || !held_.empty() || (target_ && !arrived_); }
+
+    void finish()
+    {
+        deadline_.stop();
+        held_.clear();
+        target_ = nullptr;
+        closeLeaving();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            // Activation comes to each window, and then to every widget in it.
+            if (watched == target_ && !arrived_)
+                arrive();
+            else if (!held_.empty() && arrived_ && watched->isWidgetType()
+                     && static_cast<QWidget*>(watched)->isWindow())
+                deliverSoon();
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return event->spontaneous() && watched->isWindowType() && underWay()
+                   && hold(static_cast<QWindow*>(watched), static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A key the window system gives one of the program's windows while the keyboard is on its way,
+    // or while keys held before it are not handed on yet; it is taken from that window.
+    bool hold(QWindow* window, QKeyEvent* event)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        if (std::none_of(windows.begin(), windows.end(), [window](QWidget* w) { return w->windowHandle() == window; }))
+            return false;
+        if (arrived_ && held_.empty())
+            return false;
+        // A shortcut of the window the key reached must not act: the key goes on as a plain key.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (held_.size() < std::size_t(handover::MaxHeldEvents))
+            held_.push_back(heldFrom(*event));
+        return true;
+    }
+
+    void arrive()
+    {
+        arrived_ = true;
+        closeLeaving();
+        deliverSoon();
+    }
+
+    // After the activation's own events, so that the focus is in place.
+    void deliverSoon() { QMetaObject::invokeMethod(this, &Handover::deliver, Qt::QueuedConnection); }
+
+    // Each key goes where the keyboard is at its turn: a key may open a menu or a message box, or
+    // navigate again, and the keys after it follow.
+    void deliver()
+    {
+        while (arrived_ && !held_.empty()) {
+            QWidget* receiver = keyboardReceiver();
+            if (!receiver)
+                return;  // again when the message box is active
+            const HeldKey k = held_.front();
+            held_.pop_front();
+            QKeyEvent event(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text,
+                            k.autoRepeat, k.count);
+            QApplication::sendEvent(receiver, &event);
+        }
+        if (arrived_ && held_.empty()) {
+            deadline_.stop();
+            target_ = nullptr;
+        }
+    }
+
+    void closeLeaving()
+    {
+        for (const QPointer<QWidget>& w : std::exchange(leaving_, {}))
+            if (w)
+                w->close();
+    }
+
+    std::vector<QPointer<QWidget>> leaving_;
+    QPointer<QWidget> target_;
+    bool arrived_ = false;
+    std::deque<HeldKey> held_;
+    QTimer deadline_;
+};
+
+// One for the application, made with its first navigation and gone with it.
+Handover& instance()
+{
+    static QPointer<Handover> h;
+    if (!h) {
+        h = new Handover;
+        h->setParent(qApp);
+    }
+    return *h;
+}
+
+}
+
+namespace handover {
+
+void begin(QWidget* from, QWidget* to) { instance().begin(from, to); }
+
+bool underWay() { return instance().underWay(); }
+
+void finish() { instance().finish(); }
+
+}
