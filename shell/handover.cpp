@@ -31,14 +31,14 @@ HeldKey heldFrom(const QKeyEvent& e)
 }
 
 // The widget that takes keys now: an open popup menu's, else the active window's focus; none while
-// the active window is blocked by a message box that is not active yet.
+// a message box is not active yet, or one just closed is still the active window.
 QWidget* keyboardReceiver()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* active = QApplication::activeWindow();
     QWidget* modal = QApplication::activeModalWidget();
-    if (!active || (modal && modal != active))
+    if (!active || !active->isVisible() || (modal && modal != active))
         return nullptr;
     return active->focusWidget() ? active->focusWidget() : active;
 }

@@ -3,6 +3,7 @@
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/registry.h"
 #include "exercises/suffixes/h02d4.h"
+#include "input/answerbox.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/frame.h"
@@ -374,6 +375,44 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), focusBefore);
         w->findChild<QPushButton*>(charButton)->click();
         QVERIFY(!label->isVisible());
+    }
+
+    // Char, by mouse or by Alt+R, shows or hides the legend and gives the keyboard back to the
+    // answer box it came from, so the next letters go there and Enter does not press Char again.
+    void charGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<bool>("byMouse");
+        for (const char* button : {"Button1", "Button2", "Button3", "Button4"})
+            for (const bool byMouse : {true, false})
+                QTest::addRow("%s %s", button, byMouse ? "mouse" : "Alt+R") << button << byMouse;
+    }
+    void charGivesTheKeyboardBack()
+    {
+        QFETCH(QString, menuButton);
+        QFETCH(bool, byMouse);
+        ProgramSession session;
+        startToMenu()->findChild<QPushButton*>(menuButton)->click();
+        settle();
+        Form* w = exercises::openWindow();
+        QVERIFY(activate(w));
+        ExerciseFrame* frame = w->exerciseFrame();
+        frame->start->click();
+        // In a gap fill another gap than the first: the one the learner is in.
+        if (auto* gaps = qobject_cast<GapFillWindow*>(w))
+            QTest::mouseClick(gaps->Text1[2], Qt::LeftButton);
+        auto* box = qobject_cast<AnswerBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        for (const bool shown : {true, false}) {
+            if (byMouse)
+                QTest::mouseClick(frame->charButton, Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+            QCOMPARE(frame->legend->isVisible(), shown);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!frame->legend->isVisible());
     }
 
     void howToTextsAndTitles_data()
