@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,6 +27,8 @@ std::vector<forms::Factory> factories;
 std::vector<Form*> loaded;
 std::vector<Form*> prepared;  // built ahead, not loaded
 std::function<void()> endHandler;
+bool navigating = false;
+constexpr int FrameMs = 17;  // a frame at 60 Hz
 
 std::size_t slot(FormId id) { return std::size_t(id); }
 
@@ -152,7 +155,13 @@ void Form::showForm()
 {
     show();
     raise();
-    activateWindow();
+    if (!keyboardAfterFirstFrame_) {
+        activateWindow();
+        return;
+    }
+    // Once the window's first frame is on the screen and the compositor has drawn a frame since,
+    // the compositor has its surface and shows it.
+    forms::afterFirstFrame(this, [this] { QTimer::singleShot(FrameMs, this, [this] { activateWindow(); }); });
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -231,6 +240,22 @@ Form* show(FormId id)
             form = factories[slot(id)]();
         if (!form)
             return nullptr;
+        // The window a navigation opens gets the keyboard from the window left, which keeps it
+        // meanwhile. An X11 window manager gives it as it maps the window. A compositor gives the
+        // keyboard to a window's surface: under XWayland, the compositor has the surface only a
+        // little after the window is mapped, and until then KWin gives the keyboard to no window
+        // at all, so the keys typed meanwhile are lost; natively, mutter gives a window that asked
+        // for the keyboard before it was shown nothing, once the learner has typed since. So there
+        // the window is mapped without the keyboard and asks for it when the compositor shows it.
+        if (navigating
+            && (platformIsXWayland() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))) {
+            form->keyboardAfterFirstFrame_ = true;
+            form->setAttribute(Qt::WA_ShowWithoutActivating);
+            // Qt's X11 platform reads the attribute into the native window as it makes it; one
+            // made ahead takes it from there.
+            if (QWindow* handle = form->windowHandle())
+                handle->setProperty("_q_showWithoutActivating", true);
+        }
         loadedSlot(id) = form;
         form->Form_Load();
         if (find(id) != form)  // the load unloaded the window again
@@ -281,15 +306,23 @@ void unload(Form* form)
 
 void unload(FormId id) { unload(find(id)); }
 
-void leave(Form* from, Form* to)
+Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown)
 {
+    Form* target = nullptr;
+    {
+        const QScopedValueRollback guard(navigating, true);
+        target = show(to);
+    }
+    if (target && shown)
+        shown(target);
     // A window whose message box is still open is unloaded when the box returns, as always.
-    if (!from || !to || find(from->formId()) != from || from->nestedLoops_ > 0 || !from->isVisible()) {
+    if (!from || !target || find(from->formId()) != from || from->nestedLoops_ > 0 || !from->isVisible()) {
         unload(from);
-        return;
+        return target;
     }
     forget(from);
-    handover::begin(from, to);
+    handover::begin(from, target);
+    return target;
 }
 
 void unloadAll()

@@ -173,7 +173,7 @@ void ExerciseFrame::showHowTo()
         feedback::message(window_, entry->howTo(), TitleText, MessageIcon::Information);
 }
 
-void goToMenu(Form* from) { forms::leave(from, forms::show(FormId::alap)); }
+void goToMenu(Form* from) { forms::navigate(from, FormId::alap); }
 
 namespace howto {
 

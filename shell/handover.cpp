@@ -1,11 +1,14 @@
 #include "shell/handover.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <deque>
@@ -43,7 +46,7 @@ QWidget* keyboardReceiver()
     return active->focusWidget() ? active->focusWidget() : active;
 }
 
-class Handover final : public QObject {
+class Handover final : public QObject, public QAbstractNativeEventFilter {
 public:
     Handover()
     {
@@ -51,6 +54,13 @@ public:
         deadline_.setInterval(handover::MaxWaitMs);
         connect(&deadline_, &QTimer::timeout, this, &Handover::finish);
         qApp->installEventFilter(this);
+        if (x11_)
+            qApp->installNativeEventFilter(this);
+    }
+    ~Handover() override
+    {
+        if (x11_)
+            qApp->removeNativeEventFilter(this);
     }
 
     void begin(QWidget* from, QWidget* to)
@@ -59,7 +69,7 @@ public:
         target_ = to;
         arrived_ = false;
         deadline_.start();
-        if (QApplication::activeWindow() == to)
+        if (!x11_ && QApplication::activeWindow() == to)
             arrive();
     }
 
@@ -79,7 +89,7 @@ protected:
         switch (event->type()) {
         case QEvent::WindowActivate:
             // Activation comes to each window, and then to every widget in it.
-            if (watched == target_ && !arrived_)
+            if (watched == target_ && !arrived_ && !x11_)
                 arrive();
             else if (!held_.empty() && arrived_ && watched->isWidgetType()
                      && static_cast<QWidget*>(watched)->isWindow())
@@ -93,6 +103,22 @@ protected:
         default:
             return false;
         }
+    }
+
+    // On X11 Qt takes a window for active as soon as it has asked the window manager to activate
+    // it, and the window left is still the one with the keyboard: were it closed then, the window
+    // manager would give the keyboard to another window (KWin to the background, which the window
+    // left is transient for). The keyboard is there once the X server says the window has the focus.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_FOCUS_IN || !target_ || arrived_)
+            return false;
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        if (focus->event == xcb_window_t(target_->internalWinId()) && focus->detail != XCB_NOTIFY_DETAIL_POINTER
+            && focus->mode != XCB_NOTIFY_MODE_GRAB && focus->mode != XCB_NOTIFY_MODE_UNGRAB)
+            arrive();
+        return false;
     }
 
 private:
@@ -157,6 +183,7 @@ private:
     bool arrived_ = false;
     std::deque<HeldKey> held_;
     QTimer deadline_;
+    const bool x11_ = QGuiApplication::platformName() == QLatin1String("xcb");
 };
 
 // One for the application, made with its first navigation and gone with it.
