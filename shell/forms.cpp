@@ -53,23 +53,26 @@ void forget(Form* form)
         child->blockSignals(true);
 }
 
-// The windows an exercise window leads to: the other exercises and the menu.
-std::vector<FormId> exerciseTargets()
+// The windows the menu and an exercise window lead to: the exercises and the menu.
+std::vector<FormId> navigationTargets()
 {
     std::vector<FormId> ids = exercises::windows();
     ids.push_back(FormId::alap);
     return ids;
 }
 
-// Builds the first of these windows that is neither loaded nor built yet, and the next one in the
-// event loop's next pass, so that input between two is not kept waiting.
-void prepareInTurn()
+// Builds the first of the windows `from` leads to that is neither loaded nor built yet, and the
+// next one in the event loop's next pass, so that input between two is not kept waiting; as long
+// as `from` is the window on show.
+void prepareInTurn(Form* from)
 {
-    for (FormId id : exerciseTargets()) {
+    if (forms::find(from->formId()) != from)
+        return;
+    for (FormId id : navigationTargets()) {
         if (forms::find(id) || preparedSlot(id) || !hasFactory(id))
             continue;
         forms::prepare(id);
-        QTimer::singleShot(0, qApp, prepareInTurn);
+        QTimer::singleShot(0, from, [from] { prepareInTurn(from); });
         return;
     }
 }
@@ -262,10 +265,11 @@ Form* show(FormId id)
             return nullptr;
     }
     form->showForm();
-    // From an exercise the learner goes on to another one or back to the menu: those are built
-    // while the learner works here, so that the go-to row and Close only load and show them.
-    if (loading && form->exerciseFrame())
-        afterFirstFrame(form, prepareInTurn);
+    // From the menu the learner goes to an exercise, and from an exercise on to another one or
+    // back to the menu: those are built while the learner is here, so that the menu's buttons, the
+    // go-to row and Close only load and show them.
+    if (loading && (form->exerciseFrame() || id == FormId::alap))
+        afterFirstFrame(form, [form] { prepareInTurn(form); });
     return form;
 }
 

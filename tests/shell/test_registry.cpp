@@ -61,6 +61,15 @@ std::vector<ExerciseEntry> tableWithFixture()
     return table;
 }
 
+// The window of `id` built ahead: it exists, but is not the loaded one.
+Form* builtAhead(FormId id)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form->formId() == id && forms::find(id) != form)
+            return form;
+    return nullptr;
+}
+
 QPushButton* captioned(QWidget* window, const QString& caption)
 {
     for (QPushButton* b : window->findChildren<QPushButton*>())
@@ -110,10 +119,14 @@ private slots:
             QVERIFY(inMenu);
             QCOMPARE(inMenu->accessibleDescription(), QStringLiteral("A test-only exercise"));
             QVERIFY(inMenu->geometry().top() > menu->Button4->geometry().top());
+            // While the menu is up its window is built, as every exercise's, and the click shows it.
+            QTRY_VERIFY(builtAhead(FixtureWindow));
+            Form* ahead = builtAhead(FixtureWindow);
             QTest::mouseClick(inMenu, Qt::LeftButton);
             settle();
             Form* fixture = forms::find(FixtureWindow);
             QVERIFY(fixture && exercises::openWindow() == fixture);
+            QCOMPARE(fixture, ahead);
             QVERIFY(!forms::find(FormId::alap));
             // Its own frame's go-to row holds every exercise; its own button goes nowhere.
             QCOMPARE(fixture->exerciseFrame()->gotoButtons.size(), table.size());

@@ -1,6 +1,8 @@
 // Start-up, the menu, the exercise frames and navigation, driven through the real windows.
 #include "app/program.h"
+#include "exercises/conjugation/h02d2.h"
 #include "exercises/postpositions/h02d3.h"
+#include "exercises/sentences/h02d1.h"
 #include "exercises/registry.h"
 #include "exercises/suffixes/h02d4.h"
 #include "input/answerbox.h"
@@ -264,12 +266,18 @@ private slots:
         }
     }
 
-    // While an exercise is open, the windows its go-to row and Close lead to are built; the
-    // one clicked is then shown and runs its whole load, as a window built at the click would.
+    // While the menu is up every exercise window is built, and while an exercise is open the
+    // windows its go-to row and Close lead to; the one clicked is then shown and runs its whole
+    // load, as a window built at the click would.
     void windowsBuiltAheadLoadWhenShown()
     {
         ProgramSession session;
-        startToMenu()->Button3->click();
+        alap* menu = startToMenu();
+        QTRY_VERIFY(hiddenInstance<h02d1>() && hiddenInstance<h02d2>() && hiddenInstance<h02d3>()
+                    && hiddenInstance<h02d4>());
+        h02d3* three = hiddenInstance<h02d3>();
+        menu->Button3->click();
+        QCOMPARE(forms::find(ExerciseWindow::h02d3), three);
         QTRY_VERIFY(hiddenInstance<h02d4>() && hiddenInstance<alap>());
         h02d4* ahead = hiddenInstance<h02d4>();
         QVERIFY(!forms::find(ExerciseWindow::h02d4));
