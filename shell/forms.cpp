@@ -162,8 +162,8 @@ void Form::showForm()
         activateWindow();
         return;
     }
-    // Once the window's first frame is on the screen and the compositor has drawn a frame since,
-    // the compositor has its surface and shows it.
+    // Mapped without the keyboard (forms::show): it asks for it a frame after its first frame is on
+    // the screen, by when the compositor has the window's surface.
     forms::afterFirstFrame(this, [this] { QTimer::singleShot(FrameMs, this, [this] { activateWindow(); }); });
 }
 

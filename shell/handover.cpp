@@ -53,18 +53,16 @@ public:
         deadline_.setSingleShot(true);
         deadline_.setInterval(handover::MaxWaitMs);
         connect(&deadline_, &QTimer::timeout, this, &Handover::finish);
-        qApp->installEventFilter(this);
-        if (x11_)
-            qApp->installNativeEventFilter(this);
     }
     ~Handover() override
     {
-        if (x11_)
-            qApp->removeNativeEventFilter(this);
+        if (qApp)  // else the application's filters went with it
+            watch(false);
     }
 
     void begin(QWidget* from, QWidget* to)
     {
+        watch(true);
         leaving_.emplace_back(from);
         target_ = to;
         arrived_ = false;
@@ -81,6 +79,7 @@ public:
         held_.clear();
         target_ = nullptr;
         closeLeaving();
+        watch(false);
     }
 
 protected:
@@ -168,6 +167,24 @@ private:
         if (arrived_ && held_.empty()) {
             deadline_.stop();
             target_ = nullptr;
+            watch(false);
+        }
+    }
+
+    // Every event passes the filters while a handover is under way, and none otherwise.
+    void watch(bool on)
+    {
+        if (on == watching_)
+            return;
+        watching_ = on;
+        if (on) {
+            qApp->installEventFilter(this);
+            if (x11_)
+                qApp->installNativeEventFilter(this);
+        } else {
+            qApp->removeEventFilter(this);
+            if (x11_)
+                qApp->removeNativeEventFilter(this);
         }
     }
 
@@ -183,6 +200,7 @@ private:
     bool arrived_ = false;
     std::deque<HeldKey> held_;
     QTimer deadline_;
+    bool watching_ = false;
     const bool x11_ = QGuiApplication::platformName() == QLatin1String("xcb");
 };
 
