@@ -205,24 +205,27 @@ private:
 };
 
 // One for the application, made with its first navigation and gone with it.
-Handover& instance()
-{
-    static QPointer<Handover> h;
-    if (!h) {
-        h = new Handover;
-        h->setParent(qApp);
-    }
-    return *h;
-}
+QPointer<Handover> current;
 
 }
 
 namespace handover {
 
-void begin(QWidget* from, QWidget* to) { instance().begin(from, to); }
+void begin(QWidget* from, QWidget* to)
+{
+    if (!current) {
+        current = new Handover;
+        current->setParent(QCoreApplication::instance());
+    }
+    current->begin(from, to);
+}
 
-bool underWay() { return instance().underWay(); }
+bool underWay() { return current && current->underWay(); }
 
-void finish() { instance().finish(); }
+void finish()
+{
+    if (current)
+        current->finish();
+}
 
 }
