@@ -27,8 +27,8 @@ std::vector<forms::Factory> factories;
 std::vector<Form*> loaded;
 std::vector<Form*> prepared;  // built ahead, not loaded
 std::function<void()> endHandler;
-bool navigating = false;
-constexpr int FrameMs = 17;  // a frame at 60 Hz
+std::optional<FormId> navigatingTo;  // while a navigation shows its target
+constexpr int FrameMs = 17;          // a frame at 60 Hz
 
 std::size_t slot(FormId id) { return std::size_t(id); }
 
@@ -250,7 +250,7 @@ Form* show(FormId id)
         // at all, so the keys typed meanwhile are lost; natively, mutter gives a window that asked
         // for the keyboard before it was shown nothing, once the learner has typed since. So there
         // the window is mapped without the keyboard and asks for it when the compositor shows it.
-        if (navigating
+        if (navigatingTo == id
             && (platformIsXWayland() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))) {
             form->keyboardAfterFirstFrame_ = true;
             form->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -314,7 +314,7 @@ Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown)
 {
     Form* target = nullptr;
     {
-        const QScopedValueRollback guard(navigating, true);
+        const QScopedValueRollback guard(navigatingTo, std::optional<FormId>(to));
         target = show(to);
     }
     if (target && shown)
