@@ -4,7 +4,8 @@
 
 Every figure of the program is taken in the same run for the floor program, bare Qt windows with a
 label and a button (one without a menu bar where the program shows its splash, one with a menu bar
-where it shows its menu and its exercises), and given as a ratio to it. Each figure is the median
+where it shows its menu and its exercises, over a maximised empty background as the program's
+menu), and given as a ratio to it. Each figure is the median
 over repeated runs (STARTUPS start-ups, default 15; DRIVES in-process drives, default 5), with the
 spread as the smallest and largest run."""
 import os
@@ -19,6 +20,7 @@ import time
 from xdesktop import BASE as MENU, BACKGROUND, SPLASH, Desktop
 FLOOR_SPLASH = "Floor splash"
 FLOOR = "Floor"
+FLOOR_BACKGROUND = "Floor background"
 HOW_TO = MENU + "     How to ..."
 SPLASH_MS = 800
 FRAME_MS = 16
@@ -167,8 +169,9 @@ def second_starts(desktop, tessora, probe, floor, env, count):
     menu = desktop.window(MENU, timeout=20)
     background = desktop.window(BACKGROUND)
     cover = desktop.processes.start([floor], env=env)
-    covering = desktop.window(FLOOR)
-    xdotool("windowminimize", "--sync", covering)
+    covering = [desktop.window(FLOOR_BACKGROUND), desktop.window(FLOOR)]
+    for w in covering:
+        xdotool("windowminimize", "--sync", w)
 
     def timed(prepare=lambda: None):
         samples = []
@@ -185,7 +188,7 @@ def second_starts(desktop, tessora, probe, floor, env, count):
             xdotool("windowminimize", "--sync", w)
 
     results = {"visible": timed(), "minimised": timed(minimise),
-               "covered by another window": timed(lambda: xdotool("windowactivate", "--sync", covering))}
+               "covered by another window": timed(lambda: [xdotool("windowactivate", "--sync", w) for w in covering])}
     xdotool("windowactivate", "--sync", menu)
     desktop.keys("alt+h", "h")
     desktop.window(HOW_TO)
@@ -257,6 +260,9 @@ def main():
             values("drive_floor", "nav.shown")),
         Row("navigation: click → target painted", "ms", values("drive", "nav.painted"),
             values("drive_floor", "nav.painted"), ratio_at_most(1.15)),
+        # Its floor shows a window built while the first was up, as the menu's exercises are.
+        Row("menu → exercise: click → target painted", "ms", values("drive", "menu_nav.painted"),
+            values("drive_floor", "menu_nav.painted"), ratio_at_most(1.15)),
         Row("answer check: Enter, wrong → message box painted", "ms", values("drive", "check.wrong"),
             values("drive_floor", "check.wrong"), frame),
         Row("answer check: Enter, right → gap solved, focus moved, painted", "ms",

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 FloorWindow::FloorWindow(Kind kind, QSize clientSize)
 {
@@ -33,9 +34,20 @@ FloorStart startFloor()
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, splash, [splash] {
+        // The background is a bare window that nothing paints, as the program's is, and lives as
+        // long as the floor.
+        auto* background = new QWindow;
+        background->setTitle(FloorBackgroundTitle);
         auto* menu = new FloorWindow(FloorWindow::Kind::WithMenuBar, FloorMenuSize);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->show();
+        // Over the background once that is active, or half a second after it was shown where the
+        // window manager does not activate it, as the program shows its menu.
+        QObject::connect(background, &QWindow::activeChanged, menu, [background, menu] {
+            if (background->isActive())
+                menu->show();
+        });
+        QTimer::singleShot(500, menu, &QWidget::show);
+        background->showMaximized();
         splash->close();
     });
     splash->show();

@@ -25,12 +25,14 @@ public:
 
 inline const QString FloorTitle = QStringLiteral("Floor");
 inline const QString FloorSplashTitle = QStringLiteral("Floor splash");
+inline const QString FloorBackgroundTitle = QStringLiteral("Floor background");
 
 struct FloorStart {
     FloorWindow* splash;
     QTimer* timer;
 };
 
-// Starts as the program does: a bare window first, and 800 ms later a window with a menu bar in its
-// place. Both delete themselves when closed.
+// Starts as the program does: a bare window first, and 800 ms later, in its place, a maximised empty
+// background and, once that is on the screen and active, a window with a menu bar over it. All
+// delete themselves when closed.
 FloorStart startFloor();

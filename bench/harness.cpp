@@ -107,10 +107,10 @@ void BenchApp::notePainted()
     const qint64 at = nowNs();
     // A window counts as painted when any part of it is: an opaque client area leaves the window
     // itself nothing to paint.
-    for (const QWidget* w : painting_) {
-        flushed_.insert(w, at);
-        flushed_.insert(w->window(), at);
-    }
+    for (const QWidget* w : painting_)
+        for (const QWidget* painted : {w, static_cast<const QWidget*>(w->window())})
+            if (!flushed_.contains(painted))
+                flushed_.insert(painted, at);
     painting_.clear();
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || box == lastBox_ || !exposed(box) || !flushed_.contains(box))

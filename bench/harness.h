@@ -37,7 +37,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // When the widget's (or for a window, any of its widgets') last paint since forgetPaints()
+    // When the widget's (or for a window, any of its widgets') first paint since forgetPaints()
     // reached the screen, or -1.
     qint64 flushedAt(const QWidget* w) const { return flushed_.value(w, -1); }
     void forgetPaints() { flushed_.clear(); }

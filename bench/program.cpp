@@ -145,6 +145,18 @@ int driveProgram()
     menu = go(at, QStringLiteral("Close"), FormId::alap);
     printMemory("navigated");
 
+    // From the menu to each exercise in turn by its button, and back by Close.
+    std::vector<double> fromMenu;
+    for (int i = 0; i < 40; ++i) {
+        const ExerciseEntry& step = exercise(cycle[i % 5]);
+        const FormId target = step.window;
+        fromMenu.push_back(timeNavigation(buttonNamed(menu, QStringLiteral("Exercise ") + number(step)), [target] {
+                               return forms::find(target);
+                           }).paintedMs);
+        menu = go(shownForm(target), QStringLiteral("Close"), FormId::alap);
+    }
+    printMedian("menu_nav.painted", fromMenu);
+
     // Exercise 3 in a fresh window for every round; its first gap answers "fent".
     at = openFromMenu(menu, "&3");
     auto freshGap = [&]() -> QLineEdit* {
@@ -281,6 +293,26 @@ int driveFloor()
     printMedian("nav.painted", paint);
     printMemory("navigated");
     delete newest;
+
+    // A window as large as the menu shows one as large as an exercise, built with its native
+    // window while the first was up, and closes.
+    std::vector<double> fromMenu;
+    for (int i = 0; i < 40; ++i) {
+        auto* menu = new FloorWindow(FloorWindow::Kind::WithMenuBar, FloorMenuSize);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        auto* target = new FloorWindow;
+        target->winId();
+        QObject::connect(menu->button, &QPushButton::clicked, menu, [menu, target] {
+            target->show();
+            menu->close();
+        });
+        menu->show();
+        waitShown(menu);
+        fromMenu.push_back(timeNavigation(menu->button, [target]() -> QWidget* { return target; }).paintedMs);
+        waitShown(target);
+        delete target;  // closing the last window would end the application
+    }
+    printMedian("menu_nav.painted", fromMenu);
 
     // Two line edits: Enter in the first checks it, solves it and moves on to the second, or
     // shows a message box and keeps the focus.

@@ -61,11 +61,11 @@ void goTo(Form* from, const ExerciseEntry& target)
 {
     if (target.variant)
         DrillVariant = target.variant;
-    Form* shown = forms::show(target.window);
-    // A window with variants tells the one in force by the disabled button of the chosen one.
-    if (shown && target.variant && shown->exerciseFrame())
-        shown->exerciseFrame()->gotoButtonOf(target)->setEnabled(false);
-    forms::unload(from);
+    forms::navigate(from, target.window, [&target](Form* shown) {
+        // A window with variants tells the one in force by the disabled button of the chosen one.
+        if (target.variant && shown->exerciseFrame())
+            shown->exerciseFrame()->gotoButtonOf(target)->setEnabled(false);
+    });
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "shell/accesskeys.h"
 #include "shell/exercises.h"
+#include "shell/handover.h"
 #include "shell/module.h"
 #include "shell/stacking.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,6 +28,8 @@ std::vector<forms::Factory> factories;
 std::vector<Form*> loaded;
 std::vector<Form*> prepared;  // built ahead, not loaded
 std::function<void()> endHandler;
+std::optional<FormId> navigatingTo;  // while a navigation shows its target
+constexpr int FrameMs = 17;          // a frame at 60 Hz
 
 std::size_t slot(FormId id) { return std::size_t(id); }
 
@@ -50,23 +54,26 @@ void forget(Form* form)
         child->blockSignals(true);
 }
 
-// The windows an exercise window leads to: the other exercises and the menu.
-std::vector<FormId> exerciseTargets()
+// The windows the menu and an exercise window lead to: the exercises and the menu.
+std::vector<FormId> navigationTargets()
 {
     std::vector<FormId> ids = exercises::windows();
     ids.push_back(FormId::alap);
     return ids;
 }
 
-// Builds the first of these windows that is neither loaded nor built yet, and the next one in the
-// event loop's next pass, so that input between two is not kept waiting.
-void prepareInTurn()
+// Builds the first of the windows `from` leads to that is neither loaded nor built yet, and the
+// next one in the event loop's next pass, so that input between two is not kept waiting; as long
+// as `from` is the window on show.
+void prepareInTurn(Form* from)
 {
-    for (FormId id : exerciseTargets()) {
+    if (forms::find(from->formId()) != from)
+        return;
+    for (FormId id : navigationTargets()) {
         if (forms::find(id) || preparedSlot(id) || !hasFactory(id))
             continue;
         forms::prepare(id);
-        QTimer::singleShot(0, qApp, prepareInTurn);
+        QTimer::singleShot(0, from, [from] { prepareInTurn(from); });
         return;
     }
 }
@@ -164,7 +171,13 @@ void Form::showForm()
 {
     show();
     raise();
-    activateWindow();
+    if (!keyboardAfterFirstFrame_) {
+        activateWindow();
+        return;
+    }
+    // Mapped without the keyboard (forms::show): it asks for it a frame after its first frame is on
+    // the screen, by when the compositor has the window's surface.
+    forms::afterFirstFrame(this, [this] { QTimer::singleShot(FrameMs, this, [this] { activateWindow(); }); });
 }
 
 void Form::showEvent(QShowEvent* event)
@@ -243,16 +256,33 @@ Form* show(FormId id)
             form = factories[slot(id)]();
         if (!form)
             return nullptr;
+        // The window a navigation opens gets the keyboard from the window left, which keeps it
+        // meanwhile. An X11 window manager gives it as it maps the window. A compositor gives the
+        // keyboard to a window's surface: under XWayland, the compositor has the surface only a
+        // little after the window is mapped, and until then KWin gives the keyboard to no window
+        // at all, so the keys typed meanwhile are lost; natively, mutter gives a window that asked
+        // for the keyboard before it was shown nothing, once the learner has typed since. So there
+        // the window is mapped without the keyboard and asks for it when the compositor shows it.
+        if (navigatingTo == id
+            && (platformIsXWayland() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))) {
+            form->keyboardAfterFirstFrame_ = true;
+            form->setAttribute(Qt::WA_ShowWithoutActivating);
+            // Qt's X11 platform reads the attribute into the native window as it makes it; one
+            // made ahead takes it from there.
+            if (QWindow* handle = form->windowHandle())
+                handle->setProperty("_q_showWithoutActivating", true);
+        }
         loadedSlot(id) = form;
         form->Form_Load();
         if (find(id) != form)  // the load unloaded the window again
             return nullptr;
     }
     form->showForm();
-    // From an exercise the learner goes on to another one or back to the menu: those are built
-    // while the learner works here, so that the go-to row and Close only load and show them.
-    if (loading && form->exerciseFrame())
-        afterFirstFrame(form, prepareInTurn);
+    // From the menu the learner goes to an exercise, and from an exercise on to another one or
+    // back to the menu: those are built while the learner is here, so that the menu's buttons, the
+    // go-to row and Close only load and show them.
+    if (loading && (form->exerciseFrame() || id == FormId::alap))
+        afterFirstFrame(form, [form] { prepareInTurn(form); });
     return form;
 }
 
@@ -299,8 +329,28 @@ void dropPrepared()
         delete std::exchange(form, nullptr);
 }
 
+Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown)
+{
+    Form* target = nullptr;
+    {
+        const QScopedValueRollback guard(navigatingTo, std::optional<FormId>(to));
+        target = show(to);
+    }
+    if (target && shown)
+        shown(target);
+    // A window whose message box is still open is unloaded when the box returns, as always.
+    if (!from || !target || find(from->formId()) != from || from->nestedLoops_ > 0 || !from->isVisible()) {
+        unload(from);
+        return target;
+    }
+    forget(from);
+    handover::begin(from, target);
+    return target;
+}
+
 void unloadAll()
 {
+    handover::finish();
     for (std::size_t i = 0; i < loaded.size(); ++i)
         unload(loaded[i]);
     dropPrepared();

@@ -33,7 +33,9 @@ class ExerciseFrame;
 class Form;
 namespace forms {
 class NestedLoop;
+Form* show(FormId id);
 void unload(Form* form);
+Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown);
 bool inNestedLoop(const Form* form);
 }
 
@@ -75,7 +77,9 @@ protected:
 
 private:
     friend class forms::NestedLoop;
+    friend Form* forms::show(FormId);
     friend void forms::unload(Form*);
+    friend Form* forms::navigate(Form*, FormId, const std::function<void(Form*)>&);
     friend bool forms::inNestedLoop(const Form*);
 
     FormId id_;
@@ -84,6 +88,8 @@ private:
     // Nested event loops (message boxes) started from this window's handlers, still running.
     int nestedLoops_ = 0;
     bool unloadPending_ = false;
+    // Opened by a navigation where the compositor gives the keyboard (forms::show).
+    bool keyboardAfterFirstFrame_ = false;
 };
 
 namespace forms {
@@ -103,6 +109,10 @@ void unload(Form* form);
 void unload(FormId id);
 // Drops the windows built ahead, as when what they were built from has changed.
 void dropPrepared();
+// The learner goes from `from` to the window `to`: shows `to` (loading it), lets `shown` mark the
+// window shown, then unloads `from`. The keys typed until `to` has the keyboard reach it
+// (shell/handover.h).
+Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown = {});
 // Unloads every window at once, and drops the windows built ahead (tests).
 void unloadAll();
 // Ends the program at once, whatever windows are open.

@@ -1,5 +1,6 @@
 #include "shell/frame.h"
 
+#include "input/answerbox.h"
 #include "shell/controls.h"
 #include "shell/design.h"
 #include "shell/exercises.h"
@@ -10,6 +11,7 @@
 #include "shell/sobre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -198,6 +200,10 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
 
     QObject::connect(close, &QPushButton::clicked, window, [window] { goToMenu(window); });
     QObject::connect(charButton, &QPushButton::clicked, window, [this] { toggleLegend(); });
+    QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget* old, QWidget* now) {
+        if (now == charButton)
+            boxBeforeChar_ = old && old->window() == window_ ? qobject_cast<AnswerBox*>(old) : nullptr;
+    });
     QObject::connect(mnuHow, &QAction::triggered, window, [this] { showHowTo(); });
     QObject::connect(mnuAbout, &QAction::triggered, window, [] { openAboutBox(); });
 }
@@ -246,13 +252,15 @@ void ExerciseFrame::onTopSwitch() { ::onTopSwitch(window_, mnuOntop); }
 
 void ExerciseFrame::toggleLegend()
 {
-    if (legend->isVisible()) {
-        legend->hide();
-        return;
-    }
-    legend->show();
-    if (legendFocusTarget_ && legendFocusTarget_->isVisible())
+    const bool showing = !legend->isVisible();
+    legend->setVisible(showing);
+    if (showing && legendFocusTarget_ && legendFocusTarget_->isVisible())
         legendFocusTarget_->setFocus(Qt::OtherFocusReason);
+    // A press that left the focus on Char gives it back to the answer box it came from, while that
+    // is still open: what is typed next goes there, and Enter does not press Char again.
+    if (window_->focusWidget() == charButton && boxBeforeChar_ && boxBeforeChar_->isVisible()
+        && boxBeforeChar_->isEnabled() && !boxBeforeChar_->isReadOnly())
+        boxBeforeChar_->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseFrame::showHowTo()
@@ -269,11 +277,7 @@ QString ExerciseFrame::wrongAnswerText(const QString& typed, const QStringList& 
     return why.isEmpty() ? WrongAnswerText : WrongAnswerText + QStringLiteral("\n\n") + why;
 }
 
-void goToMenu(Form* from)
-{
-    forms::show(FormId::alap);
-    forms::unload(from);
-}
+void goToMenu(Form* from) { forms::navigate(from, FormId::alap); }
 
 namespace howto {
 

@@ -6,10 +6,12 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 #include <span>
 #include <vector>
 
+class AnswerBox;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -95,6 +97,8 @@ private:
     std::size_t designedGotoRow_;
     TwipsRect firstGotoPlace_;
     QWidget* legendFocusTarget_ = nullptr;
+    // The answer box the learner was in when Char took the focus.
+    QPointer<AnswerBox> boxBeforeChar_;
 };
 
 // The client area of every exercise window, in twips. The design's 9210 twips leave the last go-to

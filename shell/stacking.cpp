@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -108,6 +109,14 @@ bool platformCanStack()
         return answer.value(connection);
 #endif
     return true;
+}
+
+bool platformIsXWayland()
+{
+    // XWayland names its screens' outputs so.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && screen
+           && screen->name().startsWith(QLatin1String("XWAYLAND"));
 }
 
 void setTopmost(QWidget* window, bool topmost)

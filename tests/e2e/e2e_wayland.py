@@ -12,7 +12,8 @@ when it appears (its keys work without a click), nothing asks for attention, on 
 menu and the exercise are centred with their frames, the exercise stays above the background
 after a click on it with OnTop unticked, and a second start brings the exercise forward from
 under another program's window (natively: hands the running copy its activation token, which the
-copy gives the compositor).
+copy gives the compositor); keys typed at 1 ms right after the menu's key, a go-to key and Close
+land in the new window's first gap.
 
 Which windows are up is read over AT-SPI; whether a window can be seen, from screenshots (the
 teal (0, 128, 128) of the menu's heading and the peach (255, 224, 192) of exercise 3's gaps are
@@ -255,6 +256,20 @@ def check_no_attention(desk):
               % (on_xwayland(desk, "xdotool", "getwindowname", wid), state))
 
 
+def burst(desk, program, keys, suffix, gap, held):
+    """Keys at full speed, the first of them opening the exercise with this title suffix: once it
+    has the keyboard, its gap holds what was typed after that key."""
+    subprocess.run(["xdotool", "key", "--delay", "1"] + keys, check=True)
+    window = window_named(program, BASE + suffix)
+    desk.wait(lambda: has_state(window, "STATE_ACTIVE"), 10, "%r to have the keyboard" % (BASE + suffix))
+    box = find_accessible(window, gap)
+    try:
+        desk.wait(lambda: text_of(box) == held, 5, "%r to hold %r" % (gap, held))
+    except AssertionError:
+        raise AssertionError("%s: %r holds %r, not %r" % (" ".join(keys), gap, text_of(box), held))
+    return window
+
+
 def desktop_session(binary, name, lane, shots):
     native = lane != "default"
     with tempfile.TemporaryDirectory() as home, DESKTOPS[name](xwayland=lane != "no-xwayland") as desk:
@@ -283,9 +298,7 @@ def desktop_lane(desk, binary, native, lane, shots, home):
         time.sleep(0.5)
         check_no_attention(desk)
         check_centred(desk, BASE)
-    desk.keys("alt+3")
-    exercise = window_named(program, BASE + " 3.")
-    desk.wait(lambda: has_state(exercise, "STATE_ACTIVE"), 10, "the exercise to have the keyboard")
+    exercise = burst(desk, program, ["alt+3", "f", "e", "n", "t"], " 3.", "Gap 1 of 12", "fent")
     if not native:
         check_no_attention(desk)
         check_centred(desk, BASE + " 3.")
@@ -337,13 +350,12 @@ def desktop_lane(desk, binary, native, lane, shots, home):
         check_no_attention(desk)
         cover.kill()
 
+    burst(desk, program, ["alt+4", "v", "a", "g", "y", "o", "k"], " 4.", "Gap 1 of 22", "vagyok")
     if not native:
         # Windows built while the learner is in an exercise, their native windows made then, are
         # centred with their frames too: the go-to row's target and the menu that Close brings.
-        desk.keys("alt+4")
-        four = window_named(program, BASE + " 4.")
-        desk.wait(lambda: has_state(four, "STATE_ACTIVE"), 10, "exercise 4 to have the keyboard")
         check_centred(desk, BASE + " 4.")
+    burst(desk, program, ["alt+c", "alt+3", "f", "e", "n", "t"], " 3.", "Gap 1 of 12", "fent")
     desk.keys("alt+c")
     menu = window_named(program, BASE)
     desk.wait(lambda: has_state(menu, "STATE_ACTIVE"), 10, "the menu to have the keyboard again")

@@ -51,6 +51,24 @@ std::shared_ptr<const lesson::Lesson> lessonWith(int extra)
     return grown;
 }
 
+// The window of `id` built ahead: it exists, but is not the loaded one.
+Form* builtAhead(FormId id)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form->formId() == id && forms::find(id) != form)
+            return form;
+    return nullptr;
+}
+
+// The window of `id` built ahead: it exists, but is not the loaded one.
+Form* builtAhead(FormId id)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form->formId() == id && forms::find(id) != form)
+            return form;
+    return nullptr;
+}
+
 QPushButton* captioned(QWidget* window, const QString& caption)
 {
     for (QPushButton* b : window->findChildren<QPushButton*>())
@@ -144,10 +162,14 @@ private slots:
             next = next->nextInFocusChain();
         QCOMPARE(next, inMenu);
 
+        // While the menu is up its window is built, as every exercise's, and the click shows it.
+        QTRY_VERIFY(builtAhead(extra.window));
+        Form* ahead = builtAhead(extra.window);
         QTest::mouseClick(inMenu, Qt::LeftButton);
         settle();
         auto* added = qobject_cast<GapFillWindow*>(exercises::openWindow());
         QVERIFY(added && added->formId() == extra.window);
+        QCOMPARE(added, ahead);
         QVERIFY(activate(added));
         QCOMPARE(QApplication::focusWidget(), added->Text1[0]);
         QCOMPARE(added->windowTitle(), BaseTitle + QStringLiteral(" 5."));

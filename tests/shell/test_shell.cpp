@@ -1,8 +1,11 @@
 // Start-up, the menu, the exercise frames and navigation, driven through the real windows.
 #include "app/program.h"
+#include "exercises/conjugation/h02d2.h"
 #include "exercises/postpositions/h02d3.h"
 #include "exercises/registry.h"
+#include "exercises/sentences/h02d1.h"
 #include "exercises/suffixes/h02d4.h"
+#include "input/answerbox.h"
 #include "shell/alap.h"
 #include "shell/design.h"
 #include "shell/frame.h"
@@ -273,12 +276,18 @@ private slots:
         }
     }
 
-    // While an exercise is open, the windows its go-to row and Close lead to are built; the
-    // one clicked is then shown and runs its whole load, as a window built at the click would.
+    // While the menu is up every exercise window is built, and while an exercise is open the
+    // windows its go-to row and Close lead to; the one clicked is then shown and runs its whole
+    // load, as a window built at the click would.
     void windowsBuiltAheadLoadWhenShown()
     {
         ProgramSession session;
-        startToMenu()->Button3->click();
+        alap* menu = startToMenu();
+        QTRY_VERIFY(hiddenInstance<h02d1>() && hiddenInstance<h02d2>() && hiddenInstance<h02d3>()
+                    && hiddenInstance<h02d4>());
+        h02d3* three = hiddenInstance<h02d3>();
+        menu->Button3->click();
+        QCOMPARE(forms::find(ExerciseWindow::h02d3), three);
         QTRY_VERIFY(hiddenInstance<h02d4>() && hiddenInstance<alap>());
         h02d4* ahead = hiddenInstance<h02d4>();
         QVERIFY(!forms::find(ExerciseWindow::h02d4));
@@ -384,6 +393,44 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), focusBefore);
         w->findChild<QPushButton*>(charButton)->click();
         QVERIFY(!label->isVisible());
+    }
+
+    // Char, by mouse or by Alt+R, shows or hides the legend and gives the keyboard back to the
+    // answer box it came from, so the next letters go there and Enter does not press Char again.
+    void charGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<bool>("byMouse");
+        for (const char* button : {"Button1", "Button2", "Button3", "Button4"})
+            for (const bool byMouse : {true, false})
+                QTest::addRow("%s %s", button, byMouse ? "mouse" : "Alt+R") << button << byMouse;
+    }
+    void charGivesTheKeyboardBack()
+    {
+        QFETCH(QString, menuButton);
+        QFETCH(bool, byMouse);
+        ProgramSession session;
+        startToMenu()->findChild<QPushButton*>(menuButton)->click();
+        settle();
+        Form* w = exercises::openWindow();
+        QVERIFY(activate(w));
+        ExerciseFrame* frame = w->exerciseFrame();
+        frame->start->click();
+        // In a gap fill another gap than the first: the one the learner is in.
+        if (auto* gaps = qobject_cast<GapFillWindow*>(w))
+            QTest::mouseClick(gaps->Text1[2], Qt::LeftButton);
+        auto* box = qobject_cast<AnswerBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        for (const bool shown : {true, false}) {
+            if (byMouse)
+                QTest::mouseClick(frame->charButton, Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+            QCOMPARE(frame->legend->isVisible(), shown);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!frame->legend->isVisible());
     }
 
     void howToTextsAndTitles_data()
