@@ -60,15 +60,6 @@ Form* builtAhead(FormId id)
     return nullptr;
 }
 
-// The window of `id` built ahead: it exists, but is not the loaded one.
-Form* builtAhead(FormId id)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(w); form && form->formId() == id && forms::find(id) != form)
-            return form;
-    return nullptr;
-}
-
 QPushButton* captioned(QWidget* window, const QString& caption)
 {
     for (QPushButton* b : window->findChildren<QPushButton*>())
