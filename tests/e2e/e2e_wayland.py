@@ -256,11 +256,27 @@ def check_no_attention(desk):
               % (on_xwayland(desk, "xdotool", "getwindowname", wid), state))
 
 
-def burst(desk, program, keys, suffix, gap, held):
+def keyboard_trail(protocol):
+    """What a native client's protocol log says of its keyboard: the last focus changes and the
+    number of key events, to tell a key the compositor never sent from one the program dropped."""
+    if protocol is None:
+        return ""
+    with open(protocol, errors="replace") as f:
+        lines = [line.strip() for line in f if "wl_keyboard@" in line and "->" not in line]
+    focus = [line for line in lines if ".enter(" in line or ".leave(" in line]
+    keys = sum(".key(" in line for line in lines)
+    return "; the client saw %d key events, its last keyboard focus changes: %s" % (keys, " | ".join(focus[-3:]))
+
+
+def burst(desk, program, keys, suffix, gap, held, protocol=None):
     """Keys at full speed, the first of them opening the exercise with this title suffix: once it
     has the keyboard, its gap holds what was typed after that key."""
     subprocess.run(["xdotool", "key", "--delay", "1"] + keys, check=True)
-    window = window_named(program, BASE + suffix)
+    try:
+        window = window_named(program, BASE + suffix)
+    except AssertionError as error:
+        raise AssertionError("%s after %s; showing: %s%s" % (error, " ".join(keys), showing_windows(program),
+                                                             keyboard_trail(protocol)))
     desk.wait(lambda: has_state(window, "STATE_ACTIVE"), 10, "%r to have the keyboard" % (BASE + suffix))
     box = find_accessible(window, gap)
     try:
@@ -298,7 +314,8 @@ def desktop_lane(desk, binary, native, lane, shots, home):
         time.sleep(0.5)
         check_no_attention(desk)
         check_centred(desk, BASE)
-    exercise = burst(desk, program, ["alt+3", "f", "e", "n", "t"], " 3.", "Gap 1 of 12", "fent")
+    exercise = burst(desk, program, ["alt+3", "f", "e", "n", "t"], " 3.", "Gap 1 of 12", "fent",
+                     protocol if native else None)
     if not native:
         check_no_attention(desk)
         check_centred(desk, BASE + " 3.")
@@ -350,12 +367,14 @@ def desktop_lane(desk, binary, native, lane, shots, home):
         check_no_attention(desk)
         cover.kill()
 
-    burst(desk, program, ["alt+4", "v", "a", "g", "y", "o", "k"], " 4.", "Gap 1 of 22", "vagyok")
+    burst(desk, program, ["alt+4", "v", "a", "g", "y", "o", "k"], " 4.", "Gap 1 of 22", "vagyok",
+          protocol if native else None)
     if not native:
         # Windows built while the learner is in an exercise, their native windows made then, are
         # centred with their frames too: the go-to row's target and the menu that Close brings.
         check_centred(desk, BASE + " 4.")
-    burst(desk, program, ["alt+c", "alt+3", "f", "e", "n", "t"], " 3.", "Gap 1 of 12", "fent")
+    burst(desk, program, ["alt+c", "alt+3", "f", "e", "n", "t"], " 3.", "Gap 1 of 12", "fent",
+          protocol if native else None)
     desk.keys("alt+c")
     menu = window_named(program, BASE)
     desk.wait(lambda: has_state(menu, "STATE_ACTIVE"), 10, "the menu to have the keyboard again")
