@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <toml++/toml.h>
@@ -1181,8 +1180,26 @@ Paragraph Reader::paragraph(const toml::table& paragraphTable, const std::vector
     return paragraph;
 }
 
-// A control name of the built-in design: "Label5", or "Label1(18)" for a member of an array.
-const QRegularExpression ControlName(QStringLiteral("^[A-Za-z][A-Za-z0-9]{0,30}(\\(([0-9]{1,3})\\))?$"));
+// A control name of the built-in design: "Label5", or "Label1(18)" for a member of an array whose
+// index stays below indexBelow. Checked by hand: a regular expression here would load PCRE at
+// every start, for the built-in lesson's few names.
+bool isControlName(QStringView name, int indexBelow)
+{
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype end = 1;
+    while (end < name.size() && (letter(name[end]) || digit(name[end])))
+        ++end;
+    if (name.isEmpty() || !letter(name[0]) || end > 31)
+        return false;
+    if (end == name.size())
+        return true;
+    const QStringView index = name.sliced(end);
+    if (index.size() < 3 || index.size() > 5 || index.front() != u'(' || index.back() != u')')
+        return false;
+    const QStringView digits = index.sliced(1, index.size() - 2);
+    return std::all_of(digits.begin(), digits.end(), digit) && digits.toInt() < indexBelow;
+}
 
 TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks, Layout& layout, int& gaps)
 {
@@ -1217,8 +1234,7 @@ TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks,
         part.text = table.text("text", Need::NotEmpty).value_or(QString());
         if (const auto name = table.text("name", Need::NotEmpty)) {
             const toml::node& at = *table.get("name");
-            const QRegularExpressionMatch match = ControlName.match(*name);
-            if (!match.hasMatch() || (match.hasCaptured(2) && match.captured(2).toInt() >= MaxParts))
+            if (!isControlName(*name, MaxParts))
                 //: %1 is the name given to a piece of text, in quotes; %2 and %3 are examples of control names, in
                 //: quotes, as they are written; %4 is the number that the index in brackets must stay below.
                 report(at, LessonFile::tr("%1 is not a control name such as %2 or %3 (an index below %4)")

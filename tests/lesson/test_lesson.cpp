@@ -221,6 +221,10 @@ private slots:
             << gapFill({}, R"({ gap = "ul", stem = "francia" })") << 8 << 10 << "a compound gap needs both \"stem\"";
         QTest::newRow("a part both text and gap") << gapFill({}, R"({ gap = "b" }, { text = "a", gap = "b" })") << 8
                                                   << 25 << "a part is a piece of text or a gap, not both";
+        QTest::newRow("a control name that is not one")
+            << gapFill({}, R"({ text = "a", name = "Label-1" }, { gap = "b" })") << 8 << 31 << "\"Label-1\" is not a control name";
+        QTest::newRow("a control name's index too large")
+            << gapFill({}, R"x({ text = "a", name = "Label1(120)" }, { gap = "b" })x") << 8 << 31 << "(an index below 120)";
         QTest::newRow("a part neither") << gapFill({}, R"({ gap = "b" }, { spoken = "a" })") << 8 << 25
                                         << "a part needs \"text\"";
     }
