@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +36,7 @@ int checkLessons(const QStringList& files, char* program)
     char offscreen[] = "offscreen";
     char* argv[] = {program, platform, offscreen, nullptr};
     const QGuiApplication app(argc, argv);
-    language::install(QLocale::system().uiLanguages());
+    language::install();
     bool clean = true;
     for (const QString& file : files)
         for (const lesson::Problem& problem : lesson::loadFile(file).problems) {
@@ -225,7 +224,7 @@ std::optional<int> commandLineExit(const CommandLine& line, int argc, char* argv
     }
     // Needs no display; the help names the program as it was started.
     const QCoreApplication core(argc, argv);
-    language::install(QLocale::system().uiLanguages());
+    language::install();
     const bool refused = line.action() == CommandLine::Action::Refuse;
     std::fputs(line.text().toLocal8Bit().constData(), refused ? stderr : stdout);
     return refused ? 2 : 0;

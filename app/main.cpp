@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProcessEnvironment>
 
 #include <cstdio>
@@ -44,7 +43,7 @@ int main(int argc, char* argv[])
     preparePlatform(argc, argv);
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     // Before any window or message is made: the interface in the user's language.
-    language::install(QLocale::system().uiLanguages());
+    language::install();
     std::shared_ptr<const lesson::Lesson> lesson = lesson::builtIn();
     if (!lessonFile.isEmpty() && !(lesson = readLessonFile(lessonFile)))
         return 1;

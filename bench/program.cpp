@@ -46,11 +46,13 @@ Form* shownForm(FormId id)
     return f;
 }
 
-// Navigation the figures need to go on; the run stops when it fails.
-Form* go(Form* from, const QString& button, FormId target)
+// Navigation the figures need to go on, timed into `timed` if given; the run stops when it fails.
+Form* go(Form* from, const QString& button, FormId target, Timed* timed = nullptr)
 {
     const QPointer<Form> source = from;
-    timeNavigation(buttonNamed(from, button), [target] { return forms::find(target); });
+    const Timed t = timeNavigation(buttonNamed(from, button), [target] { return forms::find(target); });
+    if (timed)
+        *timed = t;
     Form* shown = shownForm(target);
     if (!shown || source) {
         std::fprintf(stderr, "\"%s\" did not navigate from %s\n", qPrintable(button),
@@ -73,10 +75,10 @@ const ExerciseEntry& exercise(const char* caption)
 QString number(const ExerciseEntry& e) { return QString(e.caption).remove(QLatin1Char('&')); }
 
 // From the menu, or from an exercise's go-to row, to the exercise with this caption.
-Form* openFromMenu(Form* menu, const char* caption)
+Form* openFromMenu(Form* menu, const char* caption, Timed* timed = nullptr)
 {
     const ExerciseEntry& e = exercise(caption);
-    return go(menu, QStringLiteral("Exercise ") + number(e), e.window);
+    return go(menu, QStringLiteral("Exercise ") + number(e), e.window, timed);
 }
 Form* goTo(Form* from, const char* caption)
 {
@@ -148,12 +150,10 @@ int driveProgram()
     // From the menu to each exercise in turn by its button, and back by Close.
     std::vector<double> fromMenu;
     for (int i = 0; i < 40; ++i) {
-        const ExerciseEntry& step = exercise(cycle[i % 5]);
-        const FormId target = step.window;
-        fromMenu.push_back(timeNavigation(buttonNamed(menu, QStringLiteral("Exercise ") + number(step)), [target] {
-                               return forms::find(target);
-                           }).paintedMs);
-        menu = go(shownForm(target), QStringLiteral("Close"), FormId::alap);
+        Timed timed;
+        at = openFromMenu(menu, cycle[i % 5], &timed);
+        fromMenu.push_back(timed.paintedMs);
+        menu = go(at, QStringLiteral("Close"), FormId::alap);
     }
     printMedian("menu_nav.painted", fromMenu);
 

@@ -353,27 +353,6 @@ Mistake sentenceSlip(const QString& t, const QString& a)
     return {};
 }
 
-// Letters added, left out, changed or swapped (optimal string alignment).
-int distance(const QString& x, const QString& y)
-{
-    const qsizetype n = y.size();
-    std::vector<int> before(n + 1), last(n + 1), row(n + 1);
-    for (qsizetype j = 0; j <= n; ++j)
-        last[j] = int(j);
-    for (qsizetype i = 1; i <= x.size(); ++i) {
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= n; ++j) {
-            const int change = x[i - 1] == y[j - 1] ? 0 : 1;
-            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
-            if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
-                row[j] = std::min(row[j], before[j - 2] + 1);
-        }
-        std::swap(before, last);
-        std::swap(last, row);
-    }
-    return last[n];
-}
-
 // --- the words said -------------------------------------------------------------------------
 
 // Every piece is a whole phrase for the translators, put together as the English reads; a
@@ -385,18 +364,18 @@ struct Mistakes {
 QString ordinal(int n)
 {
     const int lastTwo = n % 100, last = n % 10;
+    if (lastTwo < 11 || lastTwo > 13) {
+        //: An ordinal number (1st, 21st, ...).
+        if (last == 1)
+            return Mistakes::tr("%1st").arg(n);
+        //: An ordinal number (2nd, 22nd, ...).
+        if (last == 2)
+            return Mistakes::tr("%1nd").arg(n);
+        //: An ordinal number (3rd, 23rd, ...).
+        if (last == 3)
+            return Mistakes::tr("%1rd").arg(n);
+    }
     //: An ordinal number (11th, 12th, 13th, 4th, ...); many languages write all four forms alike ("%1.").
-    if (lastTwo >= 11 && lastTwo <= 13)
-        return Mistakes::tr("%1th").arg(n);
-    //: An ordinal number (1st, 21st, ...).
-    if (last == 1)
-        return Mistakes::tr("%1st").arg(n);
-    //: An ordinal number (2nd, 22nd, ...).
-    if (last == 2)
-        return Mistakes::tr("%1nd").arg(n);
-    //: An ordinal number (3rd, 23rd, ...).
-    if (last == 3)
-        return Mistakes::tr("%1rd").arg(n);
     return Mistakes::tr("%1th").arg(n);
 }
 
@@ -426,10 +405,13 @@ QString letters(const QList<int>& positions)
         }
         i = end;
     }
+    if (positions.size() > 1)
+        //: Where a mistake is in the word typed, as the subject of what is said of it ("... should be
+        //: ..."); %1 is a list of places ("2nd and 4th").
+        return Mistakes::tr("the %1 letters").arg(joinedList(names));
     //: Where a mistake is in the word typed, as the subject of what is said of it ("... should be
     //: ..."); %1 is a place ("3rd").
-    return positions.size() > 1 ? Mistakes::tr("the %1 letters").arg(joinedList(names))
-                                : Mistakes::tr("the %1 letter").arg(joinedList(names));
+    return Mistakes::tr("the %1 letter").arg(joinedList(names));
 }
 
 // The letters a run covers: "the 4th letter", "the 3rd and 4th letters", "the 3rd to 5th letters".
@@ -619,9 +601,7 @@ QString consonantSaid(const QList<SlipPlace>& group)
     //: double consonant.
     if (!single)
         return Mistakes::tr("%1, %2, should be double (%3)", "several letters").arg(where, typed, right);
-    //: %1 is one letter's place, %2 the consonant typed, %3 the single consonant.
-    if (p.count == 1)
-        return Mistakes::tr("%1, %2, should be single (%3)", "one letter").arg(where, typed, right);
+    // A single consonant typed for a single one is no slip, so a single one was typed double or more.
     //: %1 is several letters' places ("the 3rd and 4th letters"), %2 the double consonant typed,
     //: %3 the single consonant.
     return Mistakes::tr("%1, %2, should be single (%3)", "several letters").arg(where, typed, right);
@@ -712,6 +692,26 @@ QString slipInWordSaid(const Mistake& m, const QString& word)
 
 }
 
+int editDistance(QStringView x, QStringView y)
+{
+    const qsizetype n = y.size();
+    std::vector<int> before(n + 1), last(n + 1), row(n + 1);
+    for (qsizetype j = 0; j <= n; ++j)
+        last[j] = int(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= n; ++j) {
+            const int change = x[i - 1] == y[j - 1] ? 0 : 1;
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
+            if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+        }
+        std::swap(before, last);
+        std::swap(last, row);
+    }
+    return last[n];
+}
+
 Mistake classifyMistake(const QString& typed, const QStringList& accepted, AnswerCheck check)
 {
     if (accepted.isEmpty() || tooLongToCompare(typed, accepted))
@@ -722,7 +722,7 @@ Mistake classifyMistake(const QString& typed, const QStringList& accepted, Answe
     int bestDistance = -1;
     for (const QString& answer : accepted) {
         const QString a = composed(answer);
-        const int d = distance(t, a);
+        const int d = editDistance(t, a);
         if (bestDistance >= 0 && d > bestDistance)
             continue;
         Mistake m = check == AnswerCheck::Sentence ? sentenceSlip(t, a) : wordSlip(t, a);

@@ -55,6 +55,10 @@ struct Mistake {
 // as a base letter and a combining accent is the accented letter.
 Mistake classifyMistake(const QString& typed, const QStringList& accepted, AnswerCheck check);
 
+// How many letters added, left out, changed or swapped with their neighbour turn one text into
+// the other (optimal string alignment).
+int editDistance(QStringView x, QStringView y);
+
 // What the learner is told, in the interface's language: the kind and the place (for an accent the letter and the
 // key that types it), never the answer itself. Empty where no kind fits.
 QString explainMistake(const QString& typed, const QStringList& accepted, AnswerCheck check);

@@ -171,7 +171,7 @@ void Form::showForm()
 {
     show();
     raise();
-    if (!keyboardAfterFirstFrame_) {
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
         activateWindow();
         return;
     }
@@ -263,9 +263,7 @@ Form* show(FormId id)
         // at all, so the keys typed meanwhile are lost; natively, mutter gives a window that asked
         // for the keyboard before it was shown nothing, once the learner has typed since. So there
         // the window is mapped without the keyboard and asks for it when the compositor shows it.
-        if (navigatingTo == id
-            && (platformIsXWayland() || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))) {
-            form->keyboardAfterFirstFrame_ = true;
+        if (navigatingTo == id && (platformIsXWayland() || platformIsWayland())) {
             form->setAttribute(Qt::WA_ShowWithoutActivating);
             // Qt's X11 platform reads the attribute into the native window as it makes it; one
             // made ahead takes it from there.
@@ -339,7 +337,7 @@ Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown)
     if (target && shown)
         shown(target);
     // A window whose message box is still open is unloaded when the box returns, as always.
-    if (!from || !target || find(from->formId()) != from || from->nestedLoops_ > 0 || !from->isVisible()) {
+    if (!from || !target || find(from->formId()) != from || inNestedLoop(from) || !from->isVisible()) {
         unload(from);
         return target;
     }

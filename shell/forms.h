@@ -35,7 +35,6 @@ namespace forms {
 class NestedLoop;
 Form* show(FormId id);
 void unload(Form* form);
-Form* navigate(Form* from, FormId to, const std::function<void(Form*)>& shown);
 bool inNestedLoop(const Form* form);
 }
 
@@ -79,7 +78,6 @@ private:
     friend class forms::NestedLoop;
     friend Form* forms::show(FormId);
     friend void forms::unload(Form*);
-    friend Form* forms::navigate(Form*, FormId, const std::function<void(Form*)>&);
     friend bool forms::inNestedLoop(const Form*);
 
     FormId id_;
@@ -88,8 +86,6 @@ private:
     // Nested event loops (message boxes) started from this window's handlers, still running.
     int nestedLoops_ = 0;
     bool unloadPending_ = false;
-    // Opened by a navigation where the compositor gives the keyboard (forms::show).
-    bool keyboardAfterFirstFrame_ = false;
 };
 
 namespace forms {

@@ -12,26 +12,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
-
-// A key event as the window system delivered it, to be sent again.
-struct HeldKey {
-    QEvent::Type type;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    quint32 scanCode, virtualKey, nativeModifiers;
-    QString text;
-    bool autoRepeat;
-    ushort count;
-};
-
-HeldKey heldFrom(const QKeyEvent& e)
-{
-    return {e.type(), e.key(),          e.modifiers(),    e.nativeScanCode(), e.nativeVirtualKey(), e.nativeModifiers(),
-            e.text(), e.isAutoRepeat(), ushort(e.count())};
-}
 
 // The widget that takes keys now: an open popup menu's, else the active window's focus; none while
 // a message box is not active yet, or one just closed is still the active window.
@@ -128,15 +112,13 @@ private:
         const QWidgetList windows = QApplication::topLevelWidgets();
         if (std::none_of(windows.begin(), windows.end(), [window](QWidget* w) { return w->windowHandle() == window; }))
             return false;
-        if (arrived_ && held_.empty())
-            return false;
         // A shortcut of the window the key reached must not act: the key goes on as a plain key.
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
             return true;
         }
         if (held_.size() < std::size_t(handover::MaxHeldEvents))
-            held_.push_back(heldFrom(*event));
+            held_.emplace_back(event->clone());
         return true;
     }
 
@@ -158,17 +140,12 @@ private:
             QWidget* receiver = keyboardReceiver();
             if (!receiver)
                 return;  // again when the message box is active
-            const HeldKey k = held_.front();
+            const std::unique_ptr<QKeyEvent> event = std::move(held_.front());
             held_.pop_front();
-            QKeyEvent event(k.type, k.key, k.modifiers, k.scanCode, k.virtualKey, k.nativeModifiers, k.text,
-                            k.autoRepeat, k.count);
-            QApplication::sendEvent(receiver, &event);
+            QApplication::sendEvent(receiver, event.get());
         }
-        if (arrived_ && held_.empty()) {
-            deadline_.stop();
-            target_ = nullptr;
-            watch(false);
-        }
+        if (arrived_)
+            finish();
     }
 
     // Every event passes the filters while a handover is under way, and none otherwise.
@@ -198,7 +175,7 @@ private:
     std::vector<QPointer<QWidget>> leaving_;
     QPointer<QWidget> target_;
     bool arrived_ = false;
-    std::deque<HeldKey> held_;
+    std::deque<std::unique_ptr<QKeyEvent>> held_;
     QTimer deadline_;
     bool watching_ = false;
     const bool x11_ = QGuiApplication::platformName() == QLatin1String("xcb");

@@ -98,10 +98,15 @@ private:
 
 }
 
-bool platformCanStack()
+bool platformIsWayland()
 {
     // Every Qt Wayland platform plugin ("wayland", "wayland-egl", ...) is named so.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool platformCanStack()
+{
+    if (platformIsWayland())
         return false;
 #ifndef Q_OS_WIN
     static KeepsAboveAnswer answer;
@@ -147,7 +152,7 @@ void keepAbove(QWidget* window, QWidget* parent)
     QWindow* handle = window->windowHandle();
     if (!handle || !parent->windowHandle())
         return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (platformIsWayland()) {
         // The compositor takes the parent from the shell surface made at the next map.
         handle->setTransientParent(parent->windowHandle());
         return;
@@ -265,7 +270,7 @@ void bringToFront(QWidget* window, const QString& startupId, const QString& acti
     }
 #endif
     // Qt's Wayland platform activates a window by the token it finds here, and then drops it.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !activationToken.isEmpty())
+    if (platformIsWayland() && !activationToken.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     window->raise();
     window->activateWindow();

@@ -7,6 +7,8 @@ class QWidget;
 
 // False where the platform lets no program stack its own windows (a native Wayland client).
 bool platformCanStack();
+// Whether the program is a native Wayland client.
+bool platformIsWayland();
 // Whether the program's X server is XWayland, a Wayland compositor's.
 bool platformIsXWayland();
 // Does nothing where the platform cannot stack.

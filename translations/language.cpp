@@ -63,6 +63,8 @@ void install(const QStringList& languages)
     qts = loaded(*locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+void install() { install(QLocale::system().uiLanguages()); }
+
 QString translate(const char* context, const char* text)
 {
     // For the languages of the environment, which the application object reads later.

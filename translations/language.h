@@ -10,6 +10,8 @@ namespace language {
 // QLocale::uiLanguages() gives them) that the program has or that is English, replacing those
 // installed before; with none of them, the interface is English. Needs the application object.
 void install(const QStringList& languages);
+// The same for the user's languages (QLocale::system()).
+void install();
 
 // A text marked in `context`, in the language install() would choose for the user's languages,
 // for what is said before the translations can be installed: a start's lines on standard error

@@ -1144,11 +1144,12 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
     </message>
     <message>
         <source>the %1 letters</source>
-        <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a place (&quot;3rd&quot;).</extracomment>
+        <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a list of places (&quot;2nd and 4th&quot;).</extracomment>
         <translation>die Buchstaben an %1 Stelle</translation>
     </message>
     <message>
         <source>the %1 letter</source>
+        <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a place (&quot;3rd&quot;).</extracomment>
         <translation>der Buchstabe an %1 Stelle</translation>
     </message>
     <message>
@@ -1312,12 +1313,6 @@ Auch die eigenen Optionen von Qt wie -platform und -style werden angenommen.</tr
         <comment>several letters</comment>
         <extracomment>%1 is several letters&apos; places (&quot;the 3rd and 4th letters&quot;), %2 the consonants typed, %3 the double consonant.</extracomment>
         <translation>%1, %2, sollten doppelt sein (%3)</translation>
-    </message>
-    <message>
-        <source>%1, %2, should be single (%3)</source>
-        <comment>one letter</comment>
-        <extracomment>%1 is one letter&apos;s place, %2 the consonant typed, %3 the single consonant.</extracomment>
-        <translation>%1, %2, sollte einfach sein (%3)</translation>
     </message>
     <message>
         <source>%1, %2, should be single (%3)</source>

@@ -1144,11 +1144,12 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
     </message>
     <message>
         <source>the %1 letters</source>
-        <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a place (&quot;3rd&quot;).</extracomment>
+        <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a list of places (&quot;2nd and 4th&quot;).</extracomment>
         <translation>a szó %1 betűje</translation>
     </message>
     <message>
         <source>the %1 letter</source>
+        <extracomment>Where a mistake is in the word typed, as the subject of what is said of it (&quot;... should be ...&quot;); %1 is a place (&quot;3rd&quot;).</extracomment>
         <translation>a szó %1 betűje</translation>
     </message>
     <message>
@@ -1312,12 +1313,6 @@ A Qt saját kapcsolóit (például -platform, -style) is elfogadja.</translation
         <comment>several letters</comment>
         <extracomment>%1 is several letters&apos; places (&quot;the 3rd and 4th letters&quot;), %2 the consonants typed, %3 the double consonant.</extracomment>
         <translation>%1, %2, legyen hosszú (%3)</translation>
-    </message>
-    <message>
-        <source>%1, %2, should be single (%3)</source>
-        <comment>one letter</comment>
-        <extracomment>%1 is one letter&apos;s place, %2 the consonant typed, %3 the single consonant.</extracomment>
-        <translation>%1, %2, legyen rövid (%3)</translation>
     </message>
     <message>
         <source>%1, %2, should be single (%3)</source>

@@ -2,6 +2,7 @@
 
 #include "input/answers.h"
 #include "input/hungarian_keys.h"
+#include "input/mistakes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,28 +213,8 @@ QString wrongType(const WrongType& messages, const toml::node& node, const QStri
 //: %1 is a key of the lesson file, in quotes, that a table needs and does not have.
 QString missingKey(std::string_view key) { return LessonFile::tr("missing key %1").arg(keyName(key)); }
 
-// The edit distance of two short texts (a swap of two neighbours counts as one edit); longer ones
-// are never near.
+// Only a key this short can be a typing slip of a known one.
 constexpr std::size_t LongestTypo = 40;
-
-int distance(std::string_view a, std::string_view b)
-{
-    if (a.size() > LongestTypo || b.size() > LongestTypo)
-        return std::numeric_limits<int>::max();
-    std::array<std::array<int, LongestTypo + 1>, LongestTypo + 1> d;
-    for (std::size_t i = 0; i <= a.size(); ++i)
-        d[i][0] = int(i);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        d[0][j] = int(j);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[a.size()][b.size()];
-}
 
 // The first byte that is not part of well-formed UTF-8, and where it stands (columns counted in
 // characters, as the TOML reader counts them).
@@ -672,11 +653,14 @@ Table::~Table()
             continue;
         const std::string_view* closest = nullptr;
         int best = 3;
-        for (const std::string_view& known : known_) {
-            const int d = distance(key.str(), known);
-            if (d < best && std::size_t(d) < known.size()) {
-                best = d;
-                closest = &known;
+        if (key.str().size() <= LongestTypo) {
+            const QString typed = fromToml(key.str());
+            for (const std::string_view& known : known_) {
+                const int d = editDistance(typed, QString::fromLatin1(known));
+                if (d < best && std::size_t(d) < known.size()) {
+                    best = d;
+                    closest = &known;
+                }
             }
         }
         reader_.report(placeOf(key.source()),
@@ -1181,9 +1165,9 @@ Paragraph Reader::paragraph(const toml::table& paragraphTable, const std::vector
 }
 
 // A control name of the built-in design: "Label5", or "Label1(18)" for a member of an array whose
-// index stays below indexBelow. Checked by hand: a regular expression here would load PCRE at
+// index stays below MaxParts. Checked by hand: a regular expression here would load PCRE at
 // every start, for the built-in lesson's few names.
-bool isControlName(QStringView name, int indexBelow)
+bool isControlName(QStringView name)
 {
     const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
@@ -1198,7 +1182,7 @@ bool isControlName(QStringView name, int indexBelow)
     if (index.size() < 3 || index.size() > 5 || index.front() != u'(' || index.back() != u')')
         return false;
     const QStringView digits = index.sliced(1, index.size() - 2);
-    return std::all_of(digits.begin(), digits.end(), digit) && digits.toInt() < indexBelow;
+    return std::all_of(digits.begin(), digits.end(), digit) && digits.toInt() < MaxParts;
 }
 
 TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks, Layout& layout, int& gaps)
@@ -1234,7 +1218,7 @@ TextPart Reader::part(const toml::node& node, const std::vector<GapLook>& looks,
         part.text = table.text("text", Need::NotEmpty).value_or(QString());
         if (const auto name = table.text("name", Need::NotEmpty)) {
             const toml::node& at = *table.get("name");
-            if (!isControlName(*name, MaxParts))
+            if (!isControlName(*name))
                 //: %1 is the name given to a piece of text, in quotes; %2 and %3 are examples of control names, in
                 //: quotes, as they are written; %4 is the number that the index in brackets must stay below.
                 report(at, LessonFile::tr("%1 is not a control name such as %2 or %3 (an index below %4)")
@@ -1577,8 +1561,7 @@ Loaded loadFile(const QString& path)
     const QByteArray text = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return refused(cannotBeRead(file));
-    if (text.size() > MaxFileSize)
-        return refused(tooLarge());
+    // A file that grew since its size was read is refused by parse().
     return parse(text, path, info.absolutePath());
 }
 
