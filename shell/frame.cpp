@@ -13,10 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -146,10 +146,13 @@ const QString CharLegendText = QString::fromUtf8(CharLegend);
 QString shownCaption(const QString& caption)
 {
     QString shown = caption;
-    return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'));
 }
 
-ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(window), designedGotoRow_(d.gotoButtons.size()), firstGotoPlace_(d.gotoButtons.front().rect)
+ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d)
+    : window_(window), designedGotoRow_(d.gotoButtons.size()), firstGotoPlace_(d.gotoButtons.front().rect)
 {
     const std::vector<QWidget*> built = buildControls(window, window->client(), frameControls(d));
     auto next = built.begin();
@@ -200,7 +203,7 @@ ExerciseFrame::ExerciseFrame(Form* window, const FrameDesign& d) : window_(windo
 
     QObject::connect(close, &QPushButton::clicked, window, [window] { goToMenu(window); });
     QObject::connect(charButton, &QPushButton::clicked, window, [this] { toggleLegend(); });
-    QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget* old, QWidget* now) {
         if (now == charButton)
             boxBeforeChar_ = old && old->window() == window_ ? qobject_cast<AnswerBox*>(old) : nullptr;
     });
@@ -247,6 +250,8 @@ void ExerciseFrame::disableOwnButtons()
         if (all[i].window == window_->formId())
             gotoButtons[i]->setEnabled(false);
 }
+
+ExerciseFrame::~ExerciseFrame() { QObject::disconnect(focusWatch_); }
 
 void ExerciseFrame::onTopSwitch() { ::onTopSwitch(window_, mnuOntop); }
 

@@ -57,6 +57,7 @@ class ExerciseFrame {
 
 public:
     ExerciseFrame(Form* window, const FrameDesign& design);
+    ~ExerciseFrame();
 
     QPushButton* start;
     QPushButton* close;
@@ -99,6 +100,8 @@ private:
     QWidget* legendFocusTarget_ = nullptr;
     // The answer box the learner was in when Char took the focus.
     QPointer<AnswerBox> boxBeforeChar_;
+    // Ends with the frame, before the window's widgets go: deleting a focused one moves the focus.
+    QMetaObject::Connection focusWatch_;
 };
 
 // The client area of every exercise window, in twips. The design's 9210 twips leave the last go-to
